@@ -3,7 +3,19 @@
 // start in the configuration row, and the flags under which the import screens run unattended.
 #include <QVariant>
 
+#include <exception>
+#include <functional>
+
+class QObject;
+namespace platform::ui {
+class Form;
+}
+
 namespace velmo {
+
+namespace telas {
+struct ImportaXmlCTe;
+}
 
 // True while a screen drives an XML import screen without showing it: the import screens then
 // show no panel, question or closing message. Whoever sets it puts the old value back.
@@ -21,5 +33,16 @@ bool UtilizaImpostoEntradaAutomatico();
 // The configuration row's `inicio_imposto_entrada_auto` (a date); Null when it is empty or there
 // is no row.
 QVariant RetornaInicioImpostoEntradaAutomatico();
+
+// The import screen of a CT-e of this layout version: "3.00" and "4.00" the third generation,
+// any other the second.
+const char* TelaImportacaoCTe(const QString& versao);
+// Enters this CT-e as a purchase note through the hidden import screen of its layout version,
+// opened by name with the intent and owned by `dono`; the second generation gets no account or cost object. While it
+// runs, `notifica` is the application's exception handler and ImportacaoXMLEmAndamento is true;
+// both are put back as they were, also after an exception. Raises kTelaNaoDisponivel when the
+// screen is not registered for the intent, and whatever the screen raises.
+void ImportaCTeSemUsuario(platform::ui::Form* dono, const QString& versao, telas::ImportaXmlCTe pedido,
+                          std::function<void(QObject* sender, const std::exception& e)> notifica);
 
 }  // namespace velmo

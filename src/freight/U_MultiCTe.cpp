@@ -464,8 +464,10 @@ void TF_MultiCTe::RegistraRetornoMultiCTe(const RecursoMultiCTe& recurso, const 
     if (!sucesso) throw rtl::Exception(QStringLiteral("Código Retorno: ") + QString::number(codigo) + QStringLiteral(" Mensagem: ") + t);
 }
 
-void GravaLogErroMultiCTE(qint64 protocoloIntegracao, const QString& mensagem) {
-    Sql(GravaLogErroMultiCTE_SQL, {{"CTE_LOG_ERROS", mensagem}, {"PROTOCOLO_INTEGRACAO", protocoloIntegracao}}).Exec();
+void GravaLogErroMultiCTE(qint64 protocoloIntegracao, const QString& mensagem, bool complementar) {
+    Sql(complementar ? GravaLogErroMultiCTEComplementar_SQL : GravaLogErroMultiCTE_SQL,
+        {{"CTE_LOG_ERROS", mensagem}, {"PROTOCOLO_INTEGRACAO", protocoloIntegracao}})
+        .Exec();
 }
 
 void TF_MultiCTe::GravaLogErroMultiCTE(qint64 FProtocoloIntegracao, const QString& FMessage) {

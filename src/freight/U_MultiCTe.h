@@ -57,8 +57,19 @@ const RecursoMultiCTe& RecursoMultiCTePorNome(const char* nome);
 bool SucessoMultiCTe(const RecursoMultiCTe& recurso, int codigo);
 
 // The SOAP header element of the service's token.
-// The last error of a CT-e's entry on the order rows of that integration protocol.
-void GravaLogErroMultiCTE(qint64 protocoloIntegracao, const QString& mensagem);
+// The last error of a CT-e's entry on the order rows of that integration protocol, or on the
+// complementary CT-e of that protocol; an empty text empties it. Raises what the database raises.
+void GravaLogErroMultiCTE(qint64 protocoloIntegracao, const QString& mensagem, bool complementar = false);
+
+// Why a CT-e issued on `emissao` cannot be entered while the automatic entry taxes are off or
+// start later; empty when it can.
+QString ParadaImpostoAutomaticoMultiCTe(const QDate& emissao);
+// The first entry setting missing on this row of Q_ParametroMultiCte_SQL (an empty one has
+// none), the entry category being `categoria`: its two-line text; empty when all are set.
+QString ParadaParametroMultiCTe(platform::db::DataSet& parametros, qint64 categoria);
+// The third generation's account and cost object of the note's distribution, with their
+// descriptions, from that row.
+void PreencheContaMultiCTe(velmo::telas::ImportaXmlCTe& pedido, platform::db::DataSet& parametros);
 
 class TSOAPCredentials {
 public:

@@ -31,6 +31,30 @@ QString ParadaConfiguracao(const char* item, const char* artigo, const char* ond
 
 }  // namespace
 
+QString ParadaImpostoAutomaticoMultiCTe(const QDate& emissao) {
+    if (!velmo::UtilizaImpostoEntradaAutomatico())
+        return QStringLiteral("É necessário ativar as Regras de Imposto Automático para realizar a importação do Multi Cte");
+    if (emissao < velmo::RetornaInicioImpostoEntradaAutomatico().toDate())
+        return QStringLiteral("Data de Emissão é \"anterior\" a data de ativação das Regras de Imposto Automático");
+    return {};
+}
+
+QString ParadaParametroMultiCTe(platform::db::DataSet& p, qint64 categoria) {
+    auto numero = [&p](const char* c) { return p.IsEmpty() ? 0 : p.FieldByName(QString::fromLatin1(c)).AsInteger(); };
+    if (categoria == 0) return ParadaConfiguracao("Categoria de Entrada", "uma", "\"Categoria CTe\"");
+    if (numero("MULTICTE_CONTA_CONTABIL") == 0) return ParadaConfiguracao("Conta Contábil", "uma", "Distribuição Financeira -> \"Conta Contábil\"");
+    if (numero("POSSUI_CENTRO_CUSTO") == 1 && numero("MULTICTE_OBJETO_CUSTO") == 0)
+        return ParadaConfiguracao("Objeto de Custo", "um", "Distribuição Financeira -> \"Objeto de Custo\"");
+    return {};
+}
+
+void PreencheContaMultiCTe(velmo::telas::ImportaXmlCTe& pedido, platform::db::DataSet& p) {
+    pedido.conta = p.FieldByName(QStringLiteral("CONTA")).Value();
+    pedido.objetoCusto = p.FieldByName(QStringLiteral("MULTICTE_OBJETO_CUSTO")).Value();
+    pedido.descricaoConta = p.FieldByName(QStringLiteral("DESCR_CONTA_CONTABIL_MC")).AsString();
+    pedido.descricaoObjetoCusto = p.FieldByName(QStringLiteral("DESCR_OBJETO_CUSTO_MC")).AsString();
+}
+
 QString TF_MultiCTe::VersaoXML(const QString& xml, const QString& tipo) {
     Q_UNUSED(tipo);
     const LeituraCTe cte = LeCTe(xml);
@@ -60,10 +84,6 @@ void TF_MultiCTe::ImportaXmlMultiCTE(const QVariant& CodigoEmpresa, const QStrin
         throw rtl::Exception(QStringLiteral("Erro ao importar XML do CTe: Chave de Acesso: ") + ChaveAcesso + QStringLiteral(" não encontrada!"));
     const QString xml = n.FieldByName(QStringLiteral("CTE_XML")).AsString();
     const QString versao = VersaoXML(xml, QStringLiteral("CTE"));
-    const bool terceiraGeracao = versao == QLatin1String("3.00") || versao == QLatin1String("4.00");
-    const QString tela =
-        QString::fromLatin1(terceiraGeracao ? velmo::telas::kNotaEntradaDeParaProdutosV3 : velmo::telas::kNotaEntradaDeParaProdutosV2);
-    if (!ScreenRegistry::Accepts<velmo::telas::ImportaXmlCTe>(tela)) throw rtl::Exception(QString::fromUtf8(platform::ui::kTelaNaoDisponivel));
 
     velmo::telas::ImportaXmlCTe pedido;
     pedido.codigoEmpresa = CodigoEmpresa.toLongLong();
@@ -73,22 +93,13 @@ void TF_MultiCTe::ImportaXmlMultiCTE(const QVariant& CodigoEmpresa, const QStrin
     pedido.dataEmissao = n.FieldByName(QStringLiteral("CTE_DATA_EMISSAO")).AsDateTime().date();
     pedido.dataEntrada = velmo::RetornaDataServidor().date();
     pedido.categoriaEntrada = id_categoria_MultiCTe;
-    if (terceiraGeracao) {
-        auto& p = *Q_ParametroMultiCte;
+    if (velmo::TelaImportacaoCTe(versao) == velmo::telas::kNotaEntradaDeParaProdutosV3) {
         pedido.ufEmpresa = Q_ParametrosEDoc->FieldByName(QStringLiteral("UF")).AsString();
-        pedido.conta = p.FieldByName(QStringLiteral("CONTA")).Value();
-        pedido.objetoCusto = p.FieldByName(QStringLiteral("MULTICTE_OBJETO_CUSTO")).Value();
-        pedido.descricaoConta = p.FieldByName(QStringLiteral("DESCR_CONTA_CONTABIL_MC")).AsString();
-        pedido.descricaoObjetoCusto = p.FieldByName(QStringLiteral("DESCR_OBJETO_CUSTO_MC")).AsString();
+        PreencheContaMultiCTe(pedido, *Q_ParametroMultiCte);
     }
 
     FProtocoloEntrada = n.FieldByName(QStringLiteral("PROTOCOLO_INTEGRACAO")).AsInteger();
-    auto& app = Application::Instance();
-    rtl::Restore tratador(app.OnException);
-    rtl::Restore emAndamento(velmo::ImportacaoXMLEmAndamento);
-    app.OnException = [this](QObject* s, const std::exception& e) { NotificarErroMultiCTE(s, e); };
-    velmo::ImportacaoXMLEmAndamento = true;
-    ScreenRegistry::Open(tela, this, pedido);
+    velmo::ImportaCTeSemUsuario(this, versao, pedido, [this](QObject* s, const std::exception& e) { NotificarErroMultiCTE(s, e); });
 }
 
 void TF_MultiCTe::ImportaCTesMultiCTe() {
@@ -128,25 +139,14 @@ void TF_MultiCTe::ImportaCTesMultiCTe() {
                 exibirLog(QStringLiteral("Iniciando importação da Nota Fiscal de Entrada."), clBlack);
                 exibirLog(QStringLiteral(" "), clBlack);
                 GravaLogErroMultiCTE(protocolo, QString());
-                QString parada;
-                if (!velmo::UtilizaImpostoEntradaAutomatico()) {
-                    parada = QStringLiteral("É necessário ativar as Regras de Imposto Automático para realizar a importação do Multi Cte");
-                } else if (n.FieldByName(QStringLiteral("CTE_DATA_EMISSAO")).AsDateTime().date() <
-                           velmo::RetornaInicioImpostoEntradaAutomatico().toDate()) {
-                    parada = QStringLiteral("Data de Emissão é \"anterior\" a data de ativação das Regras de Imposto Automático");
-                } else {
+                QString parada = ParadaImpostoAutomaticoMultiCTe(n.FieldByName(QStringLiteral("CTE_DATA_EMISSAO")).AsDateTime().date());
+                if (parada.isEmpty()) {
                     auto& p = *Q_ParametroMultiCte;
                     p.Close();
                     p.ParamByName(QStringLiteral("CODIGO_EMPRESA")).setValue(empresa);
                     p.Open();
-                    auto numero = [&p](const char* c) { return p.FieldByName(QString::fromLatin1(c)).AsInteger(); };
-                    id_categoria_MultiCTe = numero("MULTICTE_CATEGORIA");
-                    if (id_categoria_MultiCTe == 0)
-                        parada = ParadaConfiguracao("Categoria de Entrada", "uma", "\"Categoria CTe\"");
-                    else if (numero("MULTICTE_CONTA_CONTABIL") == 0)
-                        parada = ParadaConfiguracao("Conta Contábil", "uma", "Distribuição Financeira -> \"Conta Contábil\"");
-                    else if (numero("POSSUI_CENTRO_CUSTO") == 1 && numero("MULTICTE_OBJETO_CUSTO") == 0)
-                        parada = ParadaConfiguracao("Objeto de Custo", "um", "Distribuição Financeira -> \"Objeto de Custo\"");
+                    id_categoria_MultiCTe = p.IsEmpty() ? 0 : p.FieldByName(QStringLiteral("MULTICTE_CATEGORIA")).AsInteger();
+                    parada = ParadaParametroMultiCTe(p, id_categoria_MultiCTe);
                 }
                 if (!parada.isEmpty()) {
                     GravaLogErroMultiCTE(protocolo, parada);

@@ -43,6 +43,7 @@ extern const char Q_Veiculo_MultiCTe_SQL[];
 
 // The last error of a CT-e's entry on the order rows of a protocol (:PROTOCOLO_INTEGRACAO).
 extern const char GravaLogErroMultiCTE_SQL[];
+extern const char GravaLogErroMultiCTEComplementar_SQL[];
 
 // The company's (:CODIGO_EMPRESA) CT-e entry settings, each null as 0, with the account's text,
 // cost-centre rule and number and the cost object's text.

@@ -86,6 +86,10 @@ const char OrdemCompraDoVinculo_SQL[] =
     "WHERE trim(o.numero_ordem) = trim(CAST(:numero_ordem AS varchar)) AND " VELMO_OC_DA_NOTA
     "ORDER BY o.ano_ordem_compra, o.numero_ordem_compra LIMIT 1";
 
+const char OrdemCompraPorChave_SQL[] =
+    "SELECT /*PRG #1754*/ o.ano_ordem_compra, o.numero_ordem_compra, o.codigo_empenho, " VELMO_OC_PRAZO " AS prazo_pagamento "
+    "FROM velmo_mat.ordem_compra o WHERE (o.ano_ordem_compra || '/' || o.numero_ordem_compra) = CAST(:ordem AS varchar)";
+
 const char VinculosOrdemCompraNota_SQL[] =
     "SELECT /*PRG #1754*/ count(*) FROM velmo_mat.ordem_compra_entregue e WHERE e.sequencial_nota_entrada = CAST(:nota AS numeric)";
 
@@ -155,6 +159,7 @@ VELMO_SQL_CATALOG(OrdemCompraNota, Upd_Ordem_Compra_Entregue_Delete_SQL);
 VELMO_SQL_CATALOG(OrdemCompraNota, PesquisaOrdemCompraNota_SQL);
 VELMO_SQL_CATALOG(OrdemCompraNota, OrdemCompraDaNota_SQL);
 VELMO_SQL_CATALOG(OrdemCompraNota, OrdemCompraDoVinculo_SQL);
+VELMO_SQL_CATALOG(OrdemCompraNota, OrdemCompraPorChave_SQL);
 VELMO_SQL_CATALOG(OrdemCompraNota, VinculosOrdemCompraNota_SQL);
 VELMO_SQL_CATALOG(OrdemCompraNota, ItensLancadosNota_SQL);
 VELMO_SQL_CATALOG(OrdemCompraNota, GeraItemEntradaOrdem_SQL);

@@ -20,6 +20,8 @@ extern const char PesquisaOrdemCompraNota_SQL[];
 extern const char OrdemCompraDaNota_SQL[];
 // The same order with what a link copies from it (year, number, commitment, payment condition).
 extern const char OrdemCompraDoVinculo_SQL[];
+// An order by its key (:ordem, "year/number"): year, number, commitment and payment condition.
+extern const char OrdemCompraPorChave_SQL[];
 // The note's (:nota) stored links, counted.
 extern const char VinculosOrdemCompraNota_SQL[];
 // The note's (:nota) stored items, counted.

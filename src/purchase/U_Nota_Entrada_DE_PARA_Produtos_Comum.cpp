@@ -294,7 +294,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::CarregaDadosNotaFiscal() {
 }
 
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::insereTitulos(const std::vector<TituloDocumento>& titulos) {
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::insereTitulos(const std::vector<TituloDocumento>& titulos,
+                                                             const std::optional<QString>& razaoSocial) {
     if (titulos.empty()) return;
     // Every title is the document's supplier's: checked once, as a title's supplier is checked;
     // the document names it.
@@ -302,7 +303,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::insereTitulos(const std::vector<T
     std::vector<std::vector<QVariant>> linhas;
     linhas.reserve(titulos.size());
     for (const TituloDocumento& t : titulos)
-        linhas.push_back({codFornec, NomeEmitente, ContadorTitulos++, t.valor, t.numero, t.vencimento, t.aprovado});
+        linhas.push_back({codFornec, razaoSocial ? *razaoSocial : NomeEmitente, ContadorTitulos++, t.valor, t.numero, t.vencimento, t.aprovado});
     RxMTitulos->AppendRecords({QStringLiteral("Fornecedor"), QStringLiteral("RazaoSocial"), QStringLiteral("Sequencial"), QStringLiteral("Valor"),
                                QStringLiteral("NumeroDuplicata"), QStringLiteral("DataVencimento"), QStringLiteral("Aprovado")},
                               linhas);

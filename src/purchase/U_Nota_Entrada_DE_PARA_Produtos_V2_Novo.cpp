@@ -934,6 +934,24 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ImportaDocumento(const velmo::tel
     AposGravarNota = pedido.aposGravar;
 }
 
+// ---- Driven hidden by the freight entry: the screen's checks and questions still appear.
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ImportaCTe(const velmo::telas::ImportaXmlCTe& pedido) {
+    CodigoEmpresa = pedido.codigoEmpresa;
+    UfEmpresa = pedido.ufEmpresa;
+    nChaveAcesso = pedido.chaveAcesso;
+    nEspecie = pedido.especie;
+    XMLDocument1.Active = false;
+    XMLDocument1.XML = pedido.xml.toUtf8();
+    ExecutaWS(nEspecie);
+    FormShow(this);
+    edt_DataEmi->SetDate(pedido.dataEmissao);
+    edt_Data->SetDate(pedido.dataEntrada);
+    edt_CategoriaEntrada->SetValue(double(pedido.categoriaEntrada));
+    edt_CategoriaEntradaExit(edt_CategoriaEntrada);
+    B_GravaClick(B_Grava);
+}
+
 // ---- Registration.
 
 void RegistraNotaEntradaDeParaV2() {
@@ -943,6 +961,7 @@ void RegistraNotaEntradaDeParaV2() {
     // The dialog brings its document: nothing to ask first.
     def.createForIntent = [](Form* dono) -> Form* { return Form::Create<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>(dono); };
     def.Takes(&TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ImportaDocumento);
+    def.TakesHidden(&TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ImportaCTe);
     ScreenRegistry::Register(def);
 }
 

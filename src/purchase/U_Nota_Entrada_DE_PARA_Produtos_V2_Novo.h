@@ -222,6 +222,8 @@ public:
     // The document read for the dialog's company, the dialog's checks heard (its supplier taken);
     // the registry then shows the screen.
     void ImportaDocumento(const velmo::telas::ImportaXmlDocumento& pedido);
+    // The freight entry's CT-e, shown nowhere: read, shown step, dates and category, then saved.
+    void ImportaCTe(const velmo::telas::ImportaXmlCTe& pedido);
     // Run by the save once a note of the document is written (the dialog's backup move); empty
     // when nobody asked.
     std::function<void()> AposGravarNota;
@@ -370,6 +372,9 @@ public:
     // every row is completed again for it; a cancelled lookup changes nothing.
     void B_OrdemCompraClick(QObject* sender);
     void B_LimpaOCClick(QObject* sender);
+    // The key ("year/number") of the open order of the emitter's family the clerk picks in the
+    // lookup (750 wide, values at the index of the entry date); empty when cancelled.
+    QString pesquisaOrdemCompra();
     // ordemCompraDireta from the first of the memo's orders found (0 when none is); the memo's
     // lines are bound, never written into the statement.
     void verificaOrdemCompraDireta();
@@ -429,8 +434,9 @@ protected:
     virtual void completaCabecalho() {}
     virtual rtl::Decimal carregaAdiantamentos() { return {}; }
     virtual void carregaDocumentosReferenciados();
-    // The loading's titles, of the document's supplier, in their order and in one go.
-    void insereTitulos(const std::vector<TituloDocumento>& titulos);
+    // The loading's titles, of the document's supplier, in their order and in one go (shown in
+    // `razaoSocial`, else in the emitter's name).
+    void insereTitulos(const std::vector<TituloDocumento>& titulos, const std::optional<QString>& razaoSocial = std::nullopt);
     // The supplier's name for a title, read once for a loading; a supplier not registered is told
     // and ends the action.
     QString razaoSocialFornecedorTitulo(qint64 codigo);
@@ -456,6 +462,27 @@ protected:
     // Passes over many rows under way: the materials read stay known until the last ends.
     int lotes_ = 0;
     void fimLote();
+    // What a row takes from an active material, read for many materials at once.
+    struct DadosMaterial {
+        QString nome, unidade;
+        int aplicacaoDireta = 0;
+        QVariant almoxarifado, almoxarifadoProprio;
+        // Units it arrives in: factor, and whether the unit is registered.
+        std::map<QString, std::pair<QVariant, bool>> conversoes;
+    };
+    std::optional<DadosMaterial> dadosMaterial(const QString& codigo);
+    // The titles' helpers a generation rebuilds its CT-e titles with.
+    bool carregandoTitulos_ = false;
+    std::optional<std::pair<qint64, QString>> fornecedorLido_;
+    void titulosSomenteLeitura(bool somenteLeitura);
+    // The CT-e's own titles (its debt or each of its instalments), as the loading makes them.
+    // The advances the note takes come off them once, from the first due on.
+    void titulosDoDocumentoCTe(const rtl::Decimal& adiantamentos = {});
+    // The carrier's instalment rules for the supplier and the category typed, opened.
+    platform::db::Query& abreRegrasTransportadora();
+    // The carrier's plan of the rules query `q` (opened) over `total`, read-only.
+    void titulosDoPlanoCTe(platform::db::Query& q, const rtl::Decimal& total);
+    bool titulosPlano_ = false;
 
 private:
     const GeracaoImportacao& geracao_;
@@ -473,15 +500,6 @@ private:
         qint64 classificacaoFiscal = 0;
     };
     std::unordered_map<QString, MaterialFornecedor> materiaisFornecedor_;
-    // What a row takes from an active material, read for many materials at once.
-    struct DadosMaterial {
-        QString nome, unidade;
-        int aplicacaoDireta = 0;
-        QVariant almoxarifado, almoxarifadoProprio;
-        // Units it arrives in: factor, and whether the unit is registered.
-        std::map<QString, std::pair<QVariant, bool>> conversoes;
-    };
-    std::optional<DadosMaterial> dadosMaterial(const QString& codigo);
     std::unordered_map<QString, std::optional<DadosMaterial>> materiais_;
     std::unordered_map<QString, QVariant> consultas_;
     bool completaLinha(bool todas);
@@ -504,17 +522,9 @@ private:
     QString FChaveNFe, FUrlWebService, FUsuarioInvoice, FSenhaInvoice;
     QVariant FSeqCategoriaEntrada;
     platform::ui::Form* regrasImposto_ = nullptr;
-    bool carregandoTitulos_ = false;
-    std::optional<std::pair<qint64, QString>> fornecedorLido_;
     // Orders, titles, distribution and divergences.
     void ligaSecoes();
     void criaDivergencia();
-    void insereTituloCTe(const QVariant& valor, const QDate& vencimento, int sequencial, int aprovado, const QString& razaoSocial);
-    void titulosSomenteLeitura(bool somenteLeitura);
-    // The CT-e's own titles (its debt or each of its instalments), as the loading makes them.
-    // The advances the note takes come off them once, from the first due on.
-    void titulosDoDocumentoCTe(const rtl::Decimal& adiantamentos = {});
-    bool titulosPlano_ = false;
     bool logoCarregado_ = false;
 
 protected:

@@ -367,7 +367,8 @@ Decimal TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::retornaQtd(const QString& codi
 
 void validaUnidadeMedida(const QString& nNF, const QString& unidade) {
     if (!Sql(Q_UnidadeMedidaExiste_SQL, {{"UNIDADE", unidade}}).Value().isNull()) return;
-    MessageBox(nNF + QStringLiteral(" - Unidade de Medida informada não existe! Por Favor verifique!"), QStringLiteral("Nota Entrada"),
+    MessageBox((nNF.isEmpty() ? QString() : nNF + QStringLiteral(" - ")) + QStringLiteral("Unidade de Medida informada não existe! Por Favor verifique!"),
+               QStringLiteral("Nota Entrada"),
                MB_OK | MB_ICONINFORMATION);
     rtl::Abort();
 }

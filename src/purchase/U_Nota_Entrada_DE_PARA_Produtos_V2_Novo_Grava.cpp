@@ -94,7 +94,9 @@ QString TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::textoFalhaGravacao(const std::
 
 TF_Nota_Entrada_Novo* TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::navegadorGravacao() const { return F_Nota_Entrada_Novo.get(); }
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::validaUnidadeGravacao(const QString& unidade) { validaUnidadeMedida(nNF, unidade); }
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::validaUnidadeGravacao(const QString& unidade) {
+    validaUnidadeMedida(geracao_.gravacaoRecusasSemNumero ? QString() : nNF, unidade);
+}
 
 bool TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::semUsuarioGravacao() const {
     return geracao_.gravacaoSemUsuarioLevanta && velmo::ImportacaoXMLEmAndamento;

@@ -45,21 +45,26 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ligaSecoes() {
     criaDivergencia();
 }
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::B_OrdemCompraClick(QObject*) {
+QString TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::pesquisaOrdemCompra() {
     auto* pesquisa = velmo::F_PesquisaGlobal.get();
-    if (!pesquisa) return;
+    if (!pesquisa) return {};
     pesquisa->resize(750, pesquisa->height());
-    // The memo keeps the order's key ("year/number"), which the save links and updates; the
-    // clerk's document number is only shown.
+    // The order's key ("year/number"), which the save links and updates; the clerk's document
+    // number is only shown.
     const QVariant escolhida = velmo::PesquisaParametros1(Q_PesquisaOrdemCompraV2_SQL,
                                                           {{"FORNECEDOR", CNPJEmitente},
                                                            {"CODIGO_EMPRESA", CodigoEmpresa},
                                                            {"DATA_EMISSAO", edt_Data->Date().isValid() ? QVariant(edt_Data->Date()) : QVariant()}},
                                                           1);
-    if (escolhida.isNull() || escolhida.toString().trimmed().isEmpty()) return;
+    return escolhida.isNull() ? QString() : escolhida.toString().trimmed();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::B_OrdemCompraClick(QObject*) {
+    const QString escolhida = pesquisaOrdemCompra();
+    if (escolhida.isEmpty()) return;
     QStringList linhas = Memo_OrdemCompra->Lines();
     while (!linhas.isEmpty() && linhas.last().trimmed().isEmpty()) linhas.removeLast();
-    linhas << escolhida.toString().trimmed();
+    linhas << escolhida;
     Memo_OrdemCompra->SetText(linhas.join(u'\n'));
     atualizaProdutosGrade();
 }

@@ -361,7 +361,9 @@ const char Q_PesquisaOrdemCompraV2_SQL[] =
     "AS valor) x "
     "WHERE COALESCE(ic.quantidade_recebida, 0) < ic.quantidade AND ic.aprovado = 1 AND o.enviada = 1 AND o.data_baixa IS NULL "
     "AND o.aprovado = 'S' AND o.codigo_empresa = CAST(:CODIGO_EMPRESA AS numeric) "
-    "AND o.codigo_fornecedor IN (SELECT codigo_fornecedor FROM familia) "
+    "AND o.codigo_fornecedor IN (SELECT codigo_fornecedor FROM familia)\n"
+    // The lookup's filter goes in at its marker line.
+    "/* Filter */\n"
     "GROUP BY o.ano_ordem_compra, o.numero_ordem_compra, o.numero_ordem, o.data_emissao, o.ano_processo, o.numero_processo, "
     "o.previsao_entrega, o.valor_total, x.valor, i.descricao "
     "ORDER BY o.ano_ordem_compra, o.numero_ordem_compra";

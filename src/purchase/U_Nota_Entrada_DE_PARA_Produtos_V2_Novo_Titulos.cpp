@@ -29,29 +29,19 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::titulosSomenteLeitura(bool soment
     cxGridTitulos->ReadOnly = somenteLeitura;
 }
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::insereTituloCTe(const QVariant& valor, const QDate& vencimento, int sequencial, int aprovado,
-                                                               const QString& razaoSocial) {
-    auto& t = *RxMTitulos;
-    t.Append();
-    // The supplier's check names it (or refuses it); the plan's carrier name replaces that.
-    t.FieldByName(QStringLiteral("Fornecedor")).SetValue(codFornec);
-    t.FieldByName(QStringLiteral("RazaoSocial")).SetValue(razaoSocial);
-    t.FieldByName(QStringLiteral("Valor")).SetValue(valor);
-    t.FieldByName(QStringLiteral("NumeroDuplicata")).SetValue(NumeroNota);
-    t.FieldByName(QStringLiteral("DataVencimento")).SetValue(vencimento);
-    t.FieldByName(QStringLiteral("Sequencial")).SetValue(sequencial);
-    t.FieldByName(QStringLiteral("Aprovado")).SetValue(aprovado);
-    t.Post();
-}
-
-void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::geraTitulosAutomaticos() {
-    if (!ehCTe()) return;
+Query& TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::abreRegrasTransportadora() {
     auto& q = *Q_VerificaTransportadora;
     q.Close();
     q.ParamByName(QStringLiteral("CODIGO_FORNECEDOR")).setValue(codFornec);
     q.ParamByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA"))
         .setValue(qint64(Rotinas::TextoParaValor(edt_CategoriaEntrada->text(), 0.0)));
     q.Open();
+    return q;
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::geraTitulosAutomaticos() {
+    if (!ehCTe()) return;
+    Query& q = abreRegrasTransportadora();
     titulosSomenteLeitura(false);
     platform::db::ControlsOff quieto(*RxMTitulos);
     RxMTitulos->Close();
@@ -67,10 +57,13 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::geraTitulosAutomaticos() {
         titulosDoDocumentoCTe();
         return;
     }
+    titulosDoPlanoCTe(q, ValorXML(ValorTotal));
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::titulosDoPlanoCTe(Query& q, const Decimal& total) {
     // The carrier's plan: every instalment but the last by its percent of the total (to the cent,
     // halves away from zero), the last takes the rest; the first of several comes approved.
     titulosSomenteLeitura(true);
-    const Decimal total = ValorXML(ValorTotal);
     const QDate emissao = QDate::fromString(DataEmissao, QStringLiteral("dd/MM/yyyy"));
     if (!emissao.isValid()) throw rtl::EConvertError(QStringLiteral("'%1' não é uma data válida").arg(DataEmissao));
     const QString transportadora = q.FieldByName(QStringLiteral("RAZAO_SOCIAL")).AsString();
@@ -81,10 +74,13 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::geraTitulosAutomaticos() {
                           .percentual = q.FieldByName(QStringLiteral("PERCENTUAL")).AsDecimal(),
                           .dias_vencimento = int(q.FieldByName(QStringLiteral("DIAS_VENCIMENTO")).AsInteger())});
     }
-    int sequencial = 0;
+    std::vector<TituloDocumento> titulos;
     for (const payables::ParcelaTransportadora& p :
          payables::PlanoParcelasTransportadora(regras, total, Decimal(), emissao, QStringLiteral("S")))
-        insereTituloCTe(p.valor.toString(), p.vencimento, sequencial++, p.aprovada ? 1 : 0, transportadora);
+        titulos.push_back({p.valor.toString(), NumeroNota, p.vencimento, p.aprovada ? 1 : 0});
+    // Numbered from 0, in the carrier's name.
+    ContadorTitulos = 0;
+    insereTitulos(titulos, transportadora);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::sbInserirTituloClick(QObject*) {

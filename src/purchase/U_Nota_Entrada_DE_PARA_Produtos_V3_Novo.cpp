@@ -75,7 +75,7 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
     Q_BuscaNotaEntradaSaida = consulta("Q_BuscaNotaEntradaSaida", Q_BuscaNotaEntradaSaida_SQL);
     DS_Titulo_Adiantamento = new DataSource(this, QStringLiteral("DS_Titulo_Adiantamento"), Q_Titulo_Adiantamento);
 
-    cxGridTitulos->AddColumn({.Caption = txt("Adiantamento"), .FieldName = QStringLiteral("AdiantamentoDescricao"), .Width = 90});
+    cxGridTitulos->AddColumn({.Caption = txt("Observação"), .FieldName = QStringLiteral("AdiantamentoDescricao"), .Width = 90});
     cxGridDocReferenciados->AddColumn({.Caption = txt("Tipo Doc."), .FieldName = QStringLiteral("tipo_doc"), .Width = 70});
     auto aviso = [this](const char* nome, const char* rotulo, const char* texto) {
         auto* p = new Panel(grpDocReferenciados, QString::fromLatin1(nome));
@@ -102,6 +102,7 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
         HabilitaDesabilitaColunasImpostoAuto();
     };
     criaGruposCategoria();
+    ligaTitulos();
     // The expense contract and its instalment's due date, in the group the category shows.
     auto* contrato = gbContratoDespesas->layout();
     contrato->addWidget(new Label(gbContratoDespesas, QStringLiteral("lblContrato"), txt("Contrato")));
@@ -145,6 +146,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::completaCabecalho() {
         UFIni = ide.Texto("UFIni");
         UFFim = ide.Texto("UFFim");
     }
+    // The order list stands for the second generation's memo, which loading shows again.
+    for (QWidget* w : std::initializer_list<QWidget*>{Label2, Memo_OrdemCompra, B_OrdemCompra, B_LimpaOC}) w->setVisible(false);
     codFornecNf = codFornec;
     const QVariant uf = Sql(Q_UfEmpresa_SQL, {{"CODIGO_EMPRESA", CodigoEmpresa}}).Value();
     if (uf.isValid()) UfDestinatario = uf.toString();

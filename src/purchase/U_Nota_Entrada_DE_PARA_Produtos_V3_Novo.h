@@ -100,6 +100,8 @@ public:
     // The save's steps that later builds fill, each at its place and with its default:
     // 0, 1. The category typed, and whether it demands a purchase order.
     virtual bool CategoriaExigeOrdemCompra(qint64 categoria);
+    // 4. Right after the note row, the frame's verificaOrdemCompraDireta reads the order memo,
+    // which the order list keeps (below).
     // 2. An item's entry CFOP against its operation: raises the direction's reason when the current
     // item's entry CFOP goes the wrong way (the grid's check too).
     virtual void ValidaCFOPOperacao();
@@ -124,14 +126,14 @@ protected:
     void geraDistribuicoesGravacao() override;
     void completaCabecalhoGravacao(platform::db::Params& valores) override;
     void gravaVinculosNota(qint64 nota) override;
-    void gravaDocumentosRelacionados(qint64 nota) override { GravaDocumentosRelacionados(nota); }
     // The item rows: one per material and returning delivery note whose rows are taxed alike,
     // credited as the category says, with the ICMS ST the supplier withheld (the rate of merged
     // rows is theirs, or what their sums give, never their sum); under automatic entry taxes the
     // item's ICMS is worked out from its value. A row without quantity stops the save, except in
-    // a return or complementary category.
+    // a return or complementary category; so does a grid left without rows.
     std::vector<ItemGravacao> agrupaItens() override;
     void gravaItens(qint64 nota, std::vector<ItemGravacao>& agrupados) override;
+    void gravaDocumentosRelacionados(qint64 nota) override { GravaDocumentosRelacionados(nota); }
     // The titles in due-date order: an advance linked to the note (refused when the note's total is
     // 0 or its titles would pay more than it), the others new titles numbered by their place,
     // of the species the user may use (refused when none).
@@ -235,6 +237,46 @@ public:
     bool excecaoInterestadual();
     platform::ui::GroupBox *gbBoletimOcorrencia, *gbContratoDespesas, *gbOrdemCompra, *gbOrdemCompraAnimais, *GRB_RegraFinanceira;
 
+    // ---- Purchase orders linked to the entry (group "Ordem Compra").
+    // The supplier's open orders in the lookup (values at the index of the entry date); the one
+    // picked is read by its key and listed with its account and payment term; then every item
+    // is refreshed, whether or not a row was listed.
+    void b_add_ordemClick(QObject* sender);
+    // Asked first; the current order's row deleted and every item refreshed.
+    void b_exclui_ordemClick(QObject* sender);
+    void RxMemoryOrdemCompraAfterPost(platform::db::DataSet& d);
+    void RxMemoryOrdemCompraAfterDelete(platform::db::DataSet& d);
+    // The memo as "year/number" lines of the listed orders, in their order.
+    void AtualizaMemoOrdemCompra();
+    // Every item with a material, in table order, from the material register and the listed
+    // orders: name, units and factor, warehouse and direct application; a material missing or
+    // blocked is told for its item (raised while unattended), taken off it, and the others go
+    // on; the current item is current again at the end. Nothing when the current item has no
+    // material. A constant number of statements, whatever the number of items.
+    void AtualizaItensOrdemCompra();
+    // The document number of the order a reference names ("2024/15": year, number); empty
+    // when no order has them.
+    QString RetornaNumeroOrdem(const QString& referencia) { return retornaNumeroOrdemCompra(referencia); }
+    platform::ui::Grid* grd_OC;
+    platform::ui::SpeedButton *b_add_ordem, *b_exclui_ordem;
+    platform::ui::DataSource* DS_RxMemoryOrdemCompra;
+
+    // ---- Payable titles. A CT-e's are rebuilt at every category accepted: from the carrier's
+    // instalment rules (then read-only) or from the document's invoice and duplicates, less
+    // the advance titles, which stay. Titles the clerk added are dropped only when the clerk
+    // agrees; else the titles stay as they were.
+    void geraTitulosAutomaticos();
+    // CT-e only, unless the carrier's rules made the titles.
+    void sbInserirTituloClick(QObject* sender);
+    void sbExcluirTituloClick(QObject* sender);
+    // A typed supplier must exist: "Fornecedor não existe!", the value kept in edit.
+    void RxMTitulosfornecedorChange(platform::db::Field& f);
+    void RxMTitulosNewRecord(platform::db::DataSet& d);
+    void RxMTitulosCalcFields(platform::db::DataSet& d);
+    // An advance title is not edited (silently); advances are drawn in blue.
+    bool cxGrid2DBTableView1InitEdit(int registro);
+    platform::ui::GridCellStyle cxGrid2DBTableView1CustomDrawCell(const platform::ui::GridCell& celula);
+
 protected:
     void preparaCarga() override;
     void completaCabecalho() override;
@@ -253,6 +295,10 @@ private:
     QVariant descricaoDistribuicao(bool conta, const QVariant& codigo, std::map<std::pair<bool, qint64>, QVariant>& lidas);
     bool itemTemDistribuicao();
     void criaGruposCategoria();
+    void criaOrdensCompra();
+    void ligaTitulos();
+    bool adiantamento(int registro) const;
+    bool titulosPlanoV3_ = false;
     void criaVinculos();
     // The entry's CFOP direction check, its texts after `prefixo`.
     void validaCfopItem(const QString& prefixo);

@@ -50,12 +50,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::criaGruposCategoria() {
     cxDB_RegraFinanceira->setEnabled(false);
     GRB_RegraFinanceira->layout()->addWidget(cxDB_RegraFinanceira);
     gbOrdemCompra = grupo("gbOrdemCompra", "Ordem Compra");
-    // The purchase orders of the header stand in their group.
-    Label2->setVisible(false);
-    gbOrdemCompra->layout()->addWidget(Memo_OrdemCompra);
-    gbOrdemCompra->layout()->addWidget(B_OrdemCompra);
-    gbOrdemCompra->layout()->addWidget(B_LimpaOC);
-    for (GroupBox* g : {gbBoletimOcorrencia, gbContratoDespesas, gbOrdemCompraAnimais, GRB_RegraFinanceira}) g->setVisible(false);
+    // The purchase orders stand in their group, shown once a category asks for them.
+    criaOrdensCompra();
+    for (GroupBox* g : {gbBoletimOcorrencia, gbContratoDespesas, gbOrdemCompra, gbOrdemCompraAnimais, GRB_RegraFinanceira}) g->setVisible(false);
     if (auto* raiz = qobject_cast<QBoxLayout*>(Panel_Client->layout())) raiz->insertWidget(1, linha);
     // The tax columns as made: under automatic taxes they are read-only, and again so after.
     auto& g = *cxGrid1DBBandedTableView1;
@@ -180,11 +177,17 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::retornaCreditoCategoria(double ca
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::limpaDocumentosCategoria() {
     NumeroTitulo.clear();
     SeqTituloPagar = 0;
+    const bool haviaOrdens = !RxMemoryOrdemCompra->IsEmpty();
     for (CustomEdit* e : {static_cast<CustomEdit*>(edtContrato), static_cast<CustomEdit*>(edtParcela)}) e->clear();
     txtContrato->clear();
     txtValor->clear();
     edtDataVencimento->SetDate(QDate());
     for (platform::db::MemTable* t : {RxMemoryOrdemCompra, RxMemoryBO, RxMemoryOcAnimais}) t->EmptyTable();
+    // Emptied at once, the orders leave neither their lines in the memo nor their marks on the items.
+    if (haviaOrdens) {
+        AtualizaMemoOrdemCompra();
+        AtualizaItensOrdemCompra();
+    }
     solicita_boletim_ocorrencia = 0;
     contrato_despesa = 0;
     ordem_compra_animais = 0;

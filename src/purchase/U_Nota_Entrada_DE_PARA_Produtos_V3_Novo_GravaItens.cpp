@@ -97,6 +97,10 @@ std::vector<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ItemGravacao> TF_Nota_Entr
         i = fim;
     }
 
+    // A mapping that stopped leaves the grid empty: a note without its items would be booked.
+    if (linhas.empty())
+        throw rtl::Exception(QString::fromUtf8("Nenhum item do documento foi mapeado. Informe a categoria de entrada novamente para mapear os "
+                                               "itens."));
     std::vector<ItemGravacao> agrupados;
     RxMemoryDataAux->EmptyTable();
     btnVisualizaRegrasImpostos->setVisible(vImpostoEntradaAutomatico);

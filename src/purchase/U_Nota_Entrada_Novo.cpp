@@ -5,7 +5,6 @@
 #include "frame/U_NotaEntrada.h"
 #include "frame/U_VELMO.h"
 #include "frame/U_VELMO_SQL.h"
-#include "freight/U_MultiCTe.h"
 #include "platform/db/Sql.h"
 #include "platform/rtl/Abort.h"
 #include "platform/ui/Dialogs.h"
@@ -57,6 +56,7 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(Form* owner) : TF_EntryGrid2(owner) {
     criaLista();
     OnClose = [this](QObject* s, CloseAction& a) { FormClose(s, a); };
     criaAcoes();
+    criaMultiCTe();
     Q_Nota_Entrada->BeforeOpen = [this](DataSet& d) { Q_Nota_EntradaBeforeOpen(d); };
     listaTudo();
 
@@ -120,10 +120,6 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaAfterOpen(DataSet&) {
         numero.DisplayFormat = mascara;
         numero.EditMask = mascara;
     }
-}
-
-void TF_Nota_Entrada_Novo::GravaLogErroMultiCTE(qint64 protocolo, const QString& mensagem) {
-    freight::GravaLogErroMultiCTE(protocolo, mensagem);
 }
 
 }  // namespace purchase

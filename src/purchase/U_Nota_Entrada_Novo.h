@@ -11,6 +11,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <exception>
 #include <optional>
 #include <vector>
 
@@ -92,9 +93,38 @@ public:
     void Q_Nota_EntradaBeforePost(platform::db::DataSet& ds);
     void Q_Nota_EntradaAfterOpen(platform::db::DataSet& ds);
 
-    // The error line of a multi-CT-e import protocol (in place of a dialog while an XML import
-    // runs unattended).
-    void GravaLogErroMultiCTE(qint64 protocolo, const QString& texto);
+    // The error text of the freight CT-e of this integration protocol: on the complementary CT-e
+    // when the current row of the freight list is one, else on the load's; an empty text empties
+    // it. One statement in no transaction of its own; a failure is raised.
+    void GravaLogErroMultiCTE(qint64 FProtocoloIntegracao, const QString& FMessage);
+
+    // ---- The freight CT-e of the transport-management integration entered as purchase notes.
+    // The entry category of the CT-e being entered; the company of the last entry is codEmpresa.
+    qint64 id_categoria_MultiCTe = 0;
+    platform::db::Query* Q_ParametroMultiCte;
+    platform::ui::SpeedButton* btnImportarMultiCTE;
+    platform::ui::Panel* pnlGerandoNota;
+    // Enters the CT-e of the current freight row as a purchase note without the clerk: the
+    // automatic entry taxes and the company's entry settings checked, then the hidden import
+    // screen of its layout driven and saved. Every refusal and error goes to the row's
+    // CTE_LOG_ERROS (emptied first), nothing is shown, and the list is read again.
+    void btnImportarMultiCTEClick(QObject* sender);
+    // Drives the CT-e of the current freight row through the import screen of its layout for
+    // the company; the entry date is the CT-e's emission date. A missing XML and a layout the
+    // check refuses are recorded on the row; what the screen raises passes on. `nNF` is not used.
+    void ImportaXmlMultiCTE(const QVariant& CodigoEmpresa, const QString& ChaveAcesso, const QVariant& nNF);
+    // The application's exception handler while a CT-e is driven: its text goes to the current
+    // freight row, nothing is shown.
+    void NotificarErroMultiCTE(QObject* Sender, const std::exception& E);
+    void view_MultiCTEDblClick(QObject* sender);
+    // The layout check of a CT-e text (kind "CTE"): its version, "3.00" or "4.00". A transport
+    // guide is refused as RetornaVersaoXML does; another version after its red line; both with a
+    // silent abort.
+    QString CriaTelaImportacaoCTe(const QString& documento, const QString& especie, const QVariant& idDocumento);
+    // The next value of one of the program's sequences ("velmo_fis.sq_mdeconsultaretorno",
+    // "velmo_fis.sq_xmlnfe") as text; any other name, or a failure, raises "Erro ao criar a
+    // sequence: " and the reason.
+    QString ProximoValorSequence(const QString& sequence);
 
     TF_Nota_Entrada_Detalhe_Novo* Detalhe() const;
 
@@ -244,6 +274,7 @@ private:
 
     void criaLista();
     void criaAcoes();
+    void criaMultiCTe();
     void listaTudo();
     void chaveZero();
     // The situation boxes' captions and colours as the database names them.

@@ -46,7 +46,8 @@ void TF_Nota_Entrada_Novo::criaAcoes() {
     linha(tsNotasEntrada, {{&btn_ExportaExcelNotaEntrada, "btn_ExportaExcelNotaEntrada", "Excel", "Exportar para Excel"}});
     linha(tsImportacaoXML, {{&btnExportaExcel, "btnExportaExcel", "Excel", "Exportar para Excel"},
                             {&btnExportarXML, "btnExportarXML", "Exportar XML", "Exportar XML em pasta local"}});
-    linha(tsMultiCte, {{&btnPosicinarInconcistencia, "btnPosicinarInconcistencia", "Posicionar", "Posicionar na Inconsistência"}});
+    linha(tsMultiCte, {{&btnPosicinarInconcistencia, "btnPosicinarInconcistencia", "Posicionar", "Posicionar na Inconsistência"},
+                       {&btnImportarMultiCTE, "btnImportarMultiCTE", "Importar", "Importar Multi CTe"}});
     btn_ExportaExcelNotaEntrada->OnClick = [this](QObject* s) { btn_ExportaExcelNotaEntradaClick(s); };
     btnExportaExcel->OnClick = [this](QObject* s) { btnExportaExcelClick(s); };
     btnExportarXML->OnClick = [this](QObject* s) { btnExportarXMLClick(s); };

@@ -442,6 +442,15 @@ QString TF_Nota_Entrada_Novo::RetornaVersaoXML(const QString& documento, const Q
     return AtributoUltimoElemento(documento, "cteProc", "versao");
 }
 
+QString TF_Nota_Entrada_Novo::CriaTelaImportacaoCTe(const QString& documento, const QString& especie, const QVariant& idDocumento) {
+    const QString versao = RetornaVersaoXML(documento, especie, idDocumento);
+    if (versao != QLatin1String("3.00") && versao != QLatin1String("4.00")) {
+        AdicionaResultado(fx("Versão de XML não suportada! Apenas permitida versão 4.00 do layout da NFe!"), 255);
+        rtl::Abort();
+    }
+    return versao;
+}
+
 void TF_Nota_Entrada_Novo::ImportaXMLSelecionado(qint64 empresa, const QString& chave, const QString& especie, const QString&,
                                                  const QVariant& idDocumento) {
     Q_ParametrosEDoc->Close();
@@ -453,14 +462,14 @@ void TF_Nota_Entrada_Novo::ImportaXMLSelecionado(qint64 empresa, const QString& 
     try {
         documento = Sql(Q_XMLFornecedor_SQL, {{"CHAVE", chave}}).Text();
         if (documento.isEmpty()) rtl::Abort();
-        versao = RetornaVersaoXML(documento, especie, idDocumento);
-        if (especie == QLatin1String("NFE") && versao != QLatin1String("4.00")) {
-            AdicionaResultado(recusada + fx(" Chave de Acesso: ") + chave, 255);
-            rtl::Abort();
-        }
-        if (especie == QLatin1String("CTE") && versao != QLatin1String("3.00") && versao != QLatin1String("4.00")) {
-            AdicionaResultado(recusada, 255);
-            rtl::Abort();
+        if (especie == QLatin1String("CTE")) {
+            versao = CriaTelaImportacaoCTe(documento, especie, idDocumento);
+        } else {
+            versao = RetornaVersaoXML(documento, especie, idDocumento);
+            if (especie == QLatin1String("NFE") && versao != QLatin1String("4.00")) {
+                AdicionaResultado(recusada + fx(" Chave de Acesso: ") + chave, 255);
+                rtl::Abort();
+            }
         }
     } catch (const rtl::EAbort&) {
         erro(fx("Operation aborted"));

@@ -248,8 +248,8 @@ const char Q_NotaEntradaParametro_SQL[] =
 const char Q_MultiCTE_SQL[] =
     "SELECT /*PRG #1753*/ 'MultiCTe' AS tipo, i.id_item_multicte AS id_item_multicte, i.sequencial_romaneio, i.sequencial_pedido, i.protocolo_integracao_carga, i.token_nf, i.cte_pdf, i.integrado, i.protocolo_integracao, "
     "i.cte_numero, i.cte_serie, i.cte_chave_acesso, i.cte_data_emissao, i.cte_situacao, i.cte_xml, i.cte_log_erros, i.cte_finalizado, "
-    "mde.chave, mde.situacao_nfe AS situacao, mde.serie, mde.nnf, mde.cnpj_emitente AS cnpj, mde.nome_emitente AS nomeemitente, "
-    "mde.valor_total AS valortotal, mde.dhemi AS dtemissao, mde.tipo_consulta AS especie, "
+    "mde.id_mdeconsultaretorno, mde.chave, mde.situacao_nfe AS situacao, mde.serie, mde.nnf, mde.cnpj_emitente AS cnpj, "
+    "mde.nome_emitente AS nomeemitente, mde.valor_total AS valortotal, mde.dhemi AS dtemissao, mde.tipo_consulta AS especie, "
     "CASE WHEN mde.xml_download = 'S' THEN 'Sim' ELSE 'Não' END AS xml, mde.arquivo_xml_invalido, mde.cienciaoperacao_confirmada, "
     "COALESCE(f.codigo_fornecedor, c.codigo_cliente) AS codigo_cliente_fornecedor, "
     "CASE i.cte_situacao WHEN 'A' THEN 'Autorizada' WHEN 'C' THEN 'Cancelada' WHEN 'G' THEN 'Denegada' WHEN 'D' THEN 'Digitação' "
@@ -273,8 +273,8 @@ const char Q_MultiCTE_SQL[] =
     "UNION ALL "
     "SELECT 'MultiCTe Complementar' AS tipo, i.id_multicte_complementar AS id_item_multicte, CAST(NULL AS numeric) AS sequencial_romaneio, CAST(NULL AS numeric) AS sequencial_pedido, CAST(NULL AS numeric) AS protocolo_integracao_carga, CAST(NULL AS varchar) AS token_nf, CAST(NULL AS bytea) AS cte_pdf, i.integrado, i.protocolo_integracao, "
     "i.cte_numero, i.cte_serie, i.cte_chave_acesso, i.cte_data_emissao, i.cte_situacao, i.cte_xml, i.cte_log_erros, i.cte_finalizado, "
-    "mde.chave, mde.situacao_nfe AS situacao, mde.serie, mde.nnf, mde.cnpj_emitente AS cnpj, mde.nome_emitente AS nomeemitente, "
-    "mde.valor_total AS valortotal, mde.dhemi AS dtemissao, mde.tipo_consulta AS especie, "
+    "mde.id_mdeconsultaretorno, mde.chave, mde.situacao_nfe AS situacao, mde.serie, mde.nnf, mde.cnpj_emitente AS cnpj, "
+    "mde.nome_emitente AS nomeemitente, mde.valor_total AS valortotal, mde.dhemi AS dtemissao, mde.tipo_consulta AS especie, "
     "CASE WHEN mde.xml_download = 'S' THEN 'Sim' ELSE 'Não' END AS xml, mde.arquivo_xml_invalido, mde.cienciaoperacao_confirmada, "
     "COALESCE(f.codigo_fornecedor, c.codigo_cliente) AS codigo_cliente_fornecedor, "
     "CASE i.cte_situacao WHEN 'A' THEN 'Autorizada' WHEN 'C' THEN 'Cancelada' WHEN 'G' THEN 'Denegada' WHEN 'D' THEN 'Digitação' "
@@ -296,6 +296,9 @@ const char Q_MultiCTE_SQL[] =
     "OR CAST(:ELIMINAR_FILTRO_DATA AS numeric) = 1 OR CAST(:PROTOCOLO_INTEGRACAO AS numeric) IS NOT NULL) "
     "/*FILTRO*/ "
     "ORDER BY 2 DESC";
+
+// The next value of a sequence of the program (:SEQUENCIA, its schema-qualified name).
+const char ProximoValorSequence_SQL[] = "SELECT /*PRG #1753*/ CAST(nextval(CAST(:SEQUENCIA AS regclass)) AS varchar) AS id";
 
 // The suppliers' documents addressed to the company of a CNPJ that no purchase note carries yet,
 // shown or hidden by the clerk; with the last manifestation event of each key.
@@ -455,6 +458,7 @@ VELMO_SQL_CATALOG(NotaEntrada, Q_Empresa_SQL);
 VELMO_SQL_CATALOG(NotaEntrada, Q_ConfigVelmo_SQL);
 VELMO_SQL_CATALOG(NotaEntrada, Q_NotaEntradaParametro_SQL);
 VELMO_SQL_CATALOG(NotaEntrada, Q_MultiCTE_SQL);
+VELMO_SQL_CATALOG(NotaEntrada, ProximoValorSequence_SQL);
 VELMO_SQL_CATALOG(NotaEntrada, Q_ImportaXML_SQL);
 VELMO_SQL_CATALOG(NotaEntrada, Q_IgnorarImportacao_SQL);
 VELMO_SQL_CATALOG(NotaEntrada, Q_ArquivoRTM_SQL);

@@ -10,6 +10,7 @@ extern const char Q_Empresa_SQL[];
 extern const char Q_ConfigVelmo_SQL[];
 extern const char Q_NotaEntradaParametro_SQL[];
 extern const char Q_MultiCTE_SQL[];
+extern const char ProximoValorSequence_SQL[];
 extern const char Q_ImportaXML_SQL[];
 extern const char Q_IgnorarImportacao_SQL[];
 extern const char Q_ArquivoRTM_SQL[];

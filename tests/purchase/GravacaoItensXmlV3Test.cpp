@@ -69,7 +69,7 @@ protected:
     // The document shown, the clerk's steps on it, then "&Importar": the save's error form when
     // `falha`, else the note stored (closed, or with inconsistencies) and its screen shown.
     QString importa(const QByteArray& xml, const QString& data, const QString& categoria, const std::function<void(TelaV3&)>& corrige,
-                    bool falha) {
+                    bool falha, QString* erroMapeamento = nullptr) {
         TelaV3& t = LeDocumentoV3(tela, xml, "NFE");
         // As the openers give it: the company's own state.
         t.UfEmpresa = QString::fromStdString(valorSql("SELECT uf FROM velmo_fis.empresa WHERE codigo_empresa = 1"));
@@ -77,15 +77,13 @@ protected:
         script.ExpectModal("F_Nota_Entrada_DE_PARA_Produtos_V3_Novo", [&](Form& f) {
             auto& tela = static_cast<TelaV3&>(f);
             tela.edt_Data->TypeText(data);
+            if (erroMapeamento) esperaErro(*erroMapeamento);
             tela.SetActiveControl(tela.edt_CategoriaEntrada);
             tela.edt_CategoriaEntrada->TypeText(categoria);
             tela.SetActiveControl(tela.edt_Data);
             if (corrige) corrige(tela);
             if (falha) {
-                script.ExpectModal("F_Erro", [&erro](Form& e) {
-                    erro = static_cast<velmo::TF_Erro&>(e).Memo1->toPlainText();
-                    static_cast<velmo::TF_Erro&>(e).SpeedButton1->Press();
-                });
+                esperaErro(erro);
             } else {
                 script.Expect("MessageBox", QStringLiteral("Documento ") + tela.NumeroNota + QStringLiteral(" - "), IDOK);
                 script.ExpectModal("F_Nota_Entrada_Detalhe_Novo", [](Form& d) { d.Close(); });
@@ -96,6 +94,13 @@ protected:
         t.ShowModal();
         EXPECT_TRUE(script.Done());
         return erro;
+    }
+    // The error form a failed action shows, its text kept.
+    void esperaErro(QString& texto) {
+        script.ExpectModal("F_Erro", [&texto](Form& e) {
+            texto = static_cast<velmo::TF_Erro&>(e).Memo1->toPlainText();
+            static_cast<velmo::TF_Erro&>(e).SpeedButton1->Press();
+        });
     }
     QTemporaryDir exe;
     fakes::FakeAutoridade autoridade;
@@ -240,6 +245,23 @@ TEST_F(GravacaoItensXmlV3, UnderAutomaticTaxesTheItemCarriesTheICMSWorkedOutAndT
                        "FROM velmo_mat.item_entrada i JOIN velmo_mat.nota_entrada n ON n.sequencial_nota_entrada = i.sequencial_nota_entrada "
                        "WHERE n.chave_acesso = '" + n.chave.toStdString() + "' GROUP BY n.situacao"),
               "F|1102.000|000|300.00|12.0000|36.00|0|0|0|4870|4870|4870|5.00");
+}
+
+// A mapping stopped by a missing rule leaves the grid without rows: the save refuses to book the
+// note without its items, and nothing is stored.
+TEST_F(GravacaoItensXmlV3, ANoteWhoseItemsWereNotMappedIsNotStored) {
+    adminSql("UPDATE velmo.config_velmo SET inicio_imposto_entrada_auto = DATE '2026-01-01'");
+    fakes::NFe400 n;
+    n.numero = QStringLiteral("5031");
+    n.chave = fakes::ChaveNFe400(5031);
+    n.itens = 2;
+    n.valorTotal = QStringLiteral("200.00");
+    n.dups.clear();
+    QString mapeamento;
+    EXPECT_EQ(importa(fakes::DocumentoNFe400(n), QStringLiteral("16/12/2026"), QStringLiteral("5001"), {}, true, &mapeamento).toStdString(),
+              "Erro ao importar nota 5031 - Nenhum item do documento foi mapeado. Informe a categoria de entrada novamente para mapear os itens.");
+    EXPECT_TRUE(mapeamento.startsWith(QStringLiteral("Ocorreu um erro ao buscar as Regras de Impostos de ICMS"))) << mapeamento.toStdString();
+    EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_mat.nota_entrada WHERE chave_acesso = '" + n.chave.toStdString() + "'"), "0");
 }
 
 }  // namespace

@@ -101,8 +101,8 @@ QString chaveDocumento(const char* modelo, int numero) {
     const int resto = soma % 11;
     return k + QString::number(resto < 2 ? 0 : 11 - resto);
 }
-QString chaveCTe(int numero) { return chaveDocumento("157", numero); }
 QString chaveNFe(int numero) { return fakes::ChaveNFe400(numero); }
+QString chaveCTe(int numero) { return chaveDocumento("157", numero); }
 
 // The demo supplier's NF-e: three items, the last with its ICMS ST withheld, one instalment.
 fakes::NFe400 nfe(int numero = 1234) {
@@ -1380,12 +1380,12 @@ TEST_F(GravacaoXmlV3, TheTitlesAreNumberedByDueDateOfTheUsersSpeciesAndTakeTheAd
          nullptr, "25501", true, "A45201:100.00:A 4946-2:200.00:25501:M", "4946-2=120.00+80.00 A45201=60.00+40.00", "A"},
         {"an advance on a note of total 0", 4947, "0.00", {}, "100.00", {}, nullptr, "25501", false, "", "", "", {},
          QString::fromUtf8("Erro ao importar nota 4947 - 4947Atenção! Não é possível adicionar título, pois o valor total da nota é igual a zero!")},
-        // The clerk moves the advance after the instalment and gives the instalment the note's
-        // whole and more: the advance would pay above the note.
+        // The clerk tries to move the advance after the instalment and to lower it, which an advance
+        // refuses, and gives the instalment the note's whole and more: the titles exceed the note.
         {"payments above the total", 4948, "300.00", {{"001", "2027-01-14", "300.00"}}, "100.00",
-         {{0, "DataVencimento", "20/01/2027"}, {0, "Valor", "-50,00"}, {1, "Valor", "350,00"}}, nullptr, "25501", false, "", "", "", {},
-         QString::fromUtf8("Erro ao importar nota 4948 - 4948Atenção! Não é possível adicionar título, pois a somatória dos títulos é "
-                           "superior ao valor total da nota!")},
+         {{0, "DataVencimento", "20/01/2027"}, {0, "Valor", "-50,00"}, {1, "Valor", "350,00"}}, nullptr, "25501", false, "", "", "",
+         {{"MessageBox", QString::fromUtf8("Valor dos Títulos não confere com os itens da nota.")}},
+         QString::fromUtf8("Erro ao importar nota 4948 - Operação cancelada.")},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -1416,8 +1416,10 @@ TEST_F(GravacaoXmlV3, TheTitlesAreNumberedByDueDateOfTheUsersSpeciesAndTakeTheAd
                     ASSERT_TRUE(t.cxGridDistribuicao->EditCell(linha++, QStringLiteral("CodigoContaContabil"), QString::fromLatin1(conta)));
                 }
             }
+            // The advance the clerk took is the first title; it takes no edit.
             for (const auto& [linha, coluna, texto] : c.edicoes)
-                ASSERT_TRUE(t.cxGridTitulos->EditCell(linha, QString::fromLatin1(coluna), QString::fromUtf8(texto))) << coluna;
+                ASSERT_EQ(t.cxGridTitulos->EditCell(linha, QString::fromLatin1(coluna), QString::fromUtf8(texto)), !(c.adiantamento && linha == 0))
+                    << coluna;
             if (!c.erro.isEmpty()) {
                 EXPECT_EQ(gravaRecusado(t, script, c.mensagens, true).toStdString(), c.erro.toStdString());
                 return;

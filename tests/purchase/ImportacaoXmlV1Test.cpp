@@ -563,6 +563,8 @@ TEST_F(ImportacaoXmlV1, TheSavesRefusalsNameNoDocumentNumber) {
         {"a return from a supplier", "UPDATE velmo_mat.categoria_nota_entrada SET devolucao = 1 WHERE id_categoria_nota_entrada = 4210;"
          "UPDATE velmo_fin.cliente SET id_entidade = NULL WHERE id_entidade = 9471",
          "Atenção! Para notas de devolução a entidade cadastrada deve ser um Cliente.", true},
+        {"a material's unit not registered", "", "Unidade de Medida informada não existe! Por Favor verifique!", false},
+        // Last: the supplier stays without its entity.
         {"an entity no longer a supplier", "UPDATE velmo_mat.fornecedor SET id_entidade = NULL WHERE codigo_fornecedor = 9471",
          "Atenção! Para notas de entrada a entidade cadastrada deve ser um Fornecedor.", false},
     };
@@ -571,7 +573,9 @@ TEST_F(ImportacaoXmlV1, TheSavesRefusalsNameNoDocumentNumber) {
         abre(fakes::DocumentoNFe200({}), "NFE", [&](Tela& t) {
             if (c.antesDaCategoria) adminSql(c.ajuste);
             preenche(t);
-            if (!c.antesDaCategoria) adminSql(c.ajuste);
+            if (!c.antesDaCategoria && *c.ajuste) adminSql(c.ajuste);
+            // The clerk types a unit nobody registered.
+            if (!*c.ajuste) ASSERT_TRUE(t.cxGrid1DBBandedTableView1->EditCell(0, QStringLiteral("UnidadeMaterial"), QStringLiteral("ZQ")));
             script.Expect("MessageBox", QString::fromUtf8(c.texto), IDOK);
             t.B_Grava->Press();
             ASSERT_TRUE(script.Done());

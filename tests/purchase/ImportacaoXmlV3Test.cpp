@@ -120,9 +120,10 @@ TEST_F(ImportacaoXmlV3, ACTeOfEitherLayoutReadsItsNumberDateTotalInstalmentsAndD
         ASSERT_EQ(t.RxMemoryDocRelacionados->RecordCount(), 1);
         EXPECT_EQ(t.RxMemoryDocRelacionados->FieldByName("chaveacesso").AsString(),
                   QStringLiteral("35261211222333000181550010000012341000012349"));
-        // The purchase orders stay on a CT-e; only the DANFE goes.
+        // The purchase orders stay on a CT-e, in their list (the memo behind it is hidden); only the DANFE goes.
         EXPECT_FALSE(t.btnPreview->isVisibleTo(&t));
-        EXPECT_TRUE(t.Memo_OrdemCompra->isVisibleTo(&t));
+        EXPECT_FALSE(t.Memo_OrdemCompra->isVisibleTo(&t));
+        EXPECT_TRUE(t.grd_OC->isVisibleTo(t.gbOrdemCompra));
         EXPECT_TRUE(t.grpDocReferenciados->isVisibleTo(&t));
     }
 }

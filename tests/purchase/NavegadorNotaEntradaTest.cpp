@@ -297,8 +297,9 @@ TEST_F(NavegadorNotaEntrada, TheFreightTabListsTodaysCTeOfBothKindsAndSearchesBo
                        t.grd_MultiCTE->Value(t.grd_MultiCTE->RecordOfViewRow(r), "CTE_NUMERO").toString().toStdString());
         return out;
     };
-    // Load 13's two CT-e of today and the complementary one.
-    EXPECT_EQ(tipos(), (std::multiset<std::string>{"MultiCTe:7121", "MultiCTe:7122", "MultiCTe Complementar:4280"}));
+    // Load 13's four CT-e of today and the complementary one.
+    EXPECT_EQ(tipos(), (std::multiset<std::string>{"MultiCTe:7121", "MultiCTe:7122", "MultiCTe:5160", "MultiCTe:5161",
+                                                   "MultiCTe Complementar:4280"}));
     // The emitter's name is searched in both branches of the list.
     pesquisa(t, "Nome Emitente", "Contendo", QString::fromUtf8("frio paraná"));
     EXPECT_EQ(tipos(), (std::multiset<std::string>{"MultiCTe Complementar:4280"}));
@@ -307,7 +308,7 @@ TEST_F(NavegadorNotaEntrada, TheFreightTabListsTodaysCTeOfBothKindsAndSearchesBo
     // A CT-e of another day is out of the period, unless its key is typed.
     executaSql("UPDATE velmo_ven.multicte_complementar SET cte_data_emissao = cte_data_emissao - interval '9 day' WHERE id_multicte_complementar = 4280");
     pesquisa(t, "Documento", "=", QString());
-    EXPECT_EQ(tipos(), (std::multiset<std::string>{"MultiCTe:7121", "MultiCTe:7122"}));
+    EXPECT_EQ(tipos(), (std::multiset<std::string>{"MultiCTe:7121", "MultiCTe:7122", "MultiCTe:5160", "MultiCTe:5161"}));
     pesquisa(t, "Chave de Acesso", "=", QStringLiteral("41261298765432000105570010000042801000042800"));
     EXPECT_EQ(tipos(), (std::multiset<std::string>{"MultiCTe Complementar:4280"}));
     EXPECT_EQ(t.grd_MultiCTE->Value(0, "DESCRICAO_CTE_SITUACAO").toString(), QStringLiteral("Autorizada"));

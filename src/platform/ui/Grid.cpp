@@ -107,7 +107,7 @@ public:
         if (g_->columns_[size_t(i.column())].CheckBox) {
             if (!g_->columns_[size_t(i.column())].CheckReadOnly) f |= Qt::ItemIsUserCheckable;
         }
-        else if (g_->ColumnEditable(i.column())) f |= Qt::ItemIsEditable;
+        else if (g_->ColumnEditable(i.column()) && (!g_->OnInitEdit || g_->OnInitEdit(*g_, i.row(), i.column()))) f |= Qt::ItemIsEditable;
         return f;
     }
     QVariant headerData(int s, Qt::Orientation o, int role) const override {
@@ -687,6 +687,7 @@ void Grid::SetColumnEditing(int col, bool on) {
 bool Grid::commitCell(int record, int col, const QString& text) {
     auto* ds = DataSet();
     if (!ds || !ColumnEditable(col) || record < 0 || record >= records_) return false;
+    if (OnInitEdit && !OnInitEdit(*this, record, col)) return false;
     const GridColumn& c = columns_[size_t(col)];
     bool ok = false;
     Dispatch(this, [&] {

@@ -192,6 +192,9 @@ public:
     // it with that text, keeping the old value and posting nothing; else the row posts at once.
     // A check may replace the typed value: the cell then takes the value it left.
     std::function<void(Grid&, const GridCell&, QVariant& value, QString& error)> OnValidate;
+    // A row's own say over its editable cells: false opens no editor there and takes no typed
+    // value, without a word (a row the screen keeps as it came).
+    std::function<bool(const Grid&, int record, int column)> OnInitEdit;
     void SetColumnEditing(int col, bool on);
     // A check-box column that only shows its value (on) or takes the user's ticks (off).
     void SetColumnCheckReadOnly(int col, bool on);
