@@ -51,7 +51,7 @@ const char kFixture[] =
 
 using TelaV3 = purchase::TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo;
 
-// The screen as the save finds it: one freight item of 1,000.00, category 5220 read, the note
+// The screen as the save finds it: one direct-application freight item of 1,000.00, category 5220 read, the note
 // among the related documents.
 TelaV3* tela(long long nota) {
     auto* t = platform::ui::Form::Create<TelaV3>(nullptr);
@@ -63,6 +63,7 @@ TelaV3* tela(long long nota) {
     auto& d = *t->RxMemoryData;
     d.Append();
     d.FieldByName(QStringLiteral("id_item")).SetValue(1);
+    d.FieldByName(QStringLiteral("AplicacaoDireta")).SetValue(1);
     d.FieldByName(QStringLiteral("ProdutoValor")).SetValue(QStringLiteral("1000.00"));
     d.FieldByName(QStringLiteral("ProdutoValorLiquido")).SetValue(QStringLiteral("1000.00"));
     d.Post();

@@ -155,9 +155,9 @@ public:
     void RxMDistribuicaoCustoCodigoContaContabilChange(platform::db::Field& f) override;
     void RxMDistribuicaoCustoCodigoObjetoCustoChange(platform::db::Field& f) override;
     // The unattended freight entry's account and cost object for the first item, when given and
-    // that item has no line yet (a line the clerk or another step made is not doubled).
+    // that item is a direct application with no line yet (a line the clerk or another step made is not doubled).
     void GeraDistribuicaoMultiCte();
-    // A freight category's lines for the first item, when it has none: the stock accounts of the
+    // A freight category's lines for the first item, a direct application without lines: the stock accounts of the
     // first incoming note among the related documents, shared by its items' values, or the
     // category's own account. The cent the rounding leaves goes to the last line.
     void GeraDistribuicaoFrete();

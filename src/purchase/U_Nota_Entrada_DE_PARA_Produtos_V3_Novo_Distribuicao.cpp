@@ -108,7 +108,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GeraDistribuicaoMultiCte() {
     if (d.IsEmpty() || MultiCte_CONTA.isNull() || MultiCte_CONTA.toLongLong() <= 0) return;
     platform::db::ControlsOff quieto(d, platform::db::ControlsOff::KeepRecord);
     d.First();
-    if (itemTemDistribuicao()) return;
+    // Only a direct-application item is charged to accounts; a stocked one has its cost in stock.
+    if (Campo(d, "AplicacaoDireta").AsInteger() != 1 || itemTemDistribuicao()) return;
     // The parameters name the account and cost object themselves.
     acrescentaDistribuicao(MultiCte_CONTA, MultiCte_OBJETO_CUSTO, Campo(d, "ProdutoValor").AsDecimal().roundHalfEven(2),
                            MultiCte_DESCR_CONTA_CONTABIL_MC, MultiCte_DESCR_OBJETO_CUSTO_MC);
@@ -124,7 +125,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GeraDistribuicaoFrete() {
     for (d.First(); !d.Eof(); d.Next()) total += Campo(d, "ProdutoValorLiquido").AsDecimal();
     total = total.roundHalfEven(2);
     d.First();
-    if (itemTemDistribuicao()) return;
+    if (Campo(d, "AplicacaoDireta").AsInteger() != 1 || itemTemDistribuicao()) return;
     std::map<std::pair<bool, qint64>, QVariant> lidas;
     const QVariant objeto = q.FieldByName(QStringLiteral("objeto_custo_frete")).Value();
     const QVariant descricaoObjeto = descricaoDistribuicao(false, objeto, lidas);

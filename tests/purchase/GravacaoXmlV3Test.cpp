@@ -779,7 +779,7 @@ protected:
 
 // Unattended, a freight category's lines: the stock accounts of the first incoming note among the
 // related documents, shared by its items' values with the rounding's cent on the last line, or
-// the category's own account; an outgoing note alone gives none. The freight entry's own account
+// the category's own account; an outgoing note alone or a stocked material gives none. The freight entry's own account
 // and cost object make the one line when given, never doubled by the category's. An account or
 // a cost object unknown raises, nothing written.
 TEST_F(DistribuicaoCTeV3, UnattendedTheFreightLinesComeFromTheFirstIncomingNoteOrTheCategory) {
@@ -797,6 +797,7 @@ TEST_F(DistribuicaoCTeV3, UnattendedTheFreightLinesComeFromTheFirstIncomingNoteO
         {"the incoming note after the outgoing one", 5202, {kSaida, kPropria}, "obter_conta_doc_referenciado = 1", true, false,
          "4871:5201:5204:283.33 4871:5202:5204:283.33 4871:5201:5204:283.34", ""},
         {"an outgoing note only", 5203, {kSaida}, "obter_conta_doc_referenciado = 1", false, false, "", ""},
+        {"a stocked material", 5211, {kPropria}, "obter_conta_doc_referenciado = 1", false, true, "", ""},
         {"the category's account", 5204, {kSaida}, "obter_conta_doc_referenciado = 0", true, false, "4871:5203:5204:850.00", ""},
         {"no cost object", 5205, {kSaida}, "obter_conta_doc_referenciado = 0, objeto_custo_frete = NULL", true, false, "4871:5203:850.00", ""},
         {"the freight entry's account, the category's not added", 5206, {kSaida}, "obter_conta_doc_referenciado = 0", true, true,
