@@ -119,6 +119,8 @@ int main(int argc, char** argv) {
             t->GeraDistribuicaoFrete();
             passe += Clock::now() - t0;
             comandos += db.log().count() - antes;
+            // Counted as the save sees them, the grid's filter off.
+            t->RxMDistribuicaoCusto->SetFiltered(false);
             if (t->RxMDistribuicaoCusto->RecordCount() != n) std::printf("(%d lines made of %d)\n", t->RxMDistribuicaoCusto->RecordCount(), n);
             // The freight entry's line finds the lines made and adds none.
             t->MultiCte_CONTA = 5220;
@@ -127,6 +129,7 @@ int main(int argc, char** argv) {
             t->GeraDistribuicaoMultiCte();
             passeCte += Clock::now() - t0;
             comandosCte += db.log().count() - antes;
+            t->RxMDistribuicaoCusto->SetFiltered(false);
             if (t->RxMDistribuicaoCusto->RecordCount() != n) std::printf("(the freight entry's line added to %d)\n", n);
             t->Free();
         }
