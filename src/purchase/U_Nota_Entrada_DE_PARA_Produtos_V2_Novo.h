@@ -398,8 +398,8 @@ public:
     void cxGrid5DBCodigoContaContabilPropertiesButtonClick(QObject* sender);
     void cxGrid5DBCodObjetoCustoPropertiesButtonClick(QObject* sender);
     // An account or cost object that does not exist is told and stops (the line stays in edit).
-    void RxMDistribuicaoCustoCodigoContaContabilChange(platform::db::Field& f);
-    void RxMDistribuicaoCustoCodigoObjetoCustoChange(platform::db::Field& f);
+    virtual void RxMDistribuicaoCustoCodigoContaContabilChange(platform::db::Field& f);
+    virtual void RxMDistribuicaoCustoCodigoObjetoCustoChange(platform::db::Field& f);
     // A line with an account needs a value.
     void RxMDistribuicaoCustoBeforePost(platform::db::DataSet& d);
     platform::ui::SpeedButton *BIncluirDistribuicao = nullptr, *BExcluirDistribuicao = nullptr;
@@ -526,6 +526,8 @@ private:
     void ligaSecoes();
     void criaDivergencia();
     bool logoCarregado_ = false;
+
+protected:
     // The split from the orders writes its lines whole: their checks are the clerk's.
     bool distribuindo_ = false;
 };

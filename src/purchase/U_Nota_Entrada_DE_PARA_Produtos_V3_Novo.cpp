@@ -119,6 +119,7 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::FormCreate(QObject* sender) {
     TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::FormCreate(sender);
     velmo::ImportacaoXMLEmAndamento = false;
+    criaMenuDistribuicao();
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::FormShow(QObject* sender) {

@@ -109,8 +109,8 @@ public:
     virtual void ValidaCFOPOperacao();
     // 3. The distribution from the listed orders, the freight entry's account, a freight category's.
     virtual void geraDistribuicaoCustoAutomatica();
-    virtual void geraDistribuicaoCustoMultiCte() {}
-    virtual void geraDistribuicaoCustoFrete() {}
+    virtual void geraDistribuicaoCustoMultiCte() { GeraDistribuicaoMultiCte(); }
+    virtual void geraDistribuicaoCustoFrete() { GeraDistribuicaoFrete(); }
     // 5. After the bulletins are linked: whether one of them belongs to an order paid by card
     // (the note's return is then refunded, rule 'R').
     virtual bool boletimComPedidoCartao(qint64 nota) { return BoletimPedidoCartao(nota); }
@@ -149,6 +149,22 @@ protected:
     // 8. The XML text, inside the transaction.
     void gravaArquivoXML(qint64 nota) override;
     void abreNotaGerada(qint64 nota) override;
+
+public:
+    // ---- The cost distribution of direct-application items.
+    // An account unknown to the company (and to the companies it is a branch of) is told and the
+    // change abandoned, raised while unattended; an unknown cost object raises.
+    void RxMDistribuicaoCustoCodigoContaContabilChange(platform::db::Field& f) override;
+    void RxMDistribuicaoCustoCodigoObjetoCustoChange(platform::db::Field& f) override;
+    // The unattended freight entry's account and cost object for the first item, when given and
+    // that item is a direct application with no line yet (a line the clerk or another step made is not doubled).
+    void GeraDistribuicaoMultiCte();
+    // A freight category's lines for the first item, a direct application without lines: the stock accounts of the
+    // first incoming note among the related documents, shared by its items' values, or the
+    // category's own account. The cent the rounding leaves goes to the last line.
+    void GeraDistribuicaoFrete();
+    platform::ui::PopupMenu* PopupMenuDistribuicao = nullptr;
+    platform::ui::MenuItem *AdicionaDistribuicao = nullptr, *ExcluiDistribuicao = nullptr;
 
 public:
     // The unattended freight entry: the document loaded, its dates and category, the account and
@@ -276,6 +292,12 @@ protected:
 private:
     // Every memory table of the screen open and empty, as a new document needs them.
     void reabreTabelas();
+    void criaMenuDistribuicao();
+    // Appends a generated line for the current item, its descriptions given.
+    void acrescentaDistribuicao(const QVariant& conta, const QVariant& objeto, const rtl::Decimal& valor, const QVariant& descricaoConta,
+                                const QVariant& descricaoObjeto);
+    QVariant descricaoDistribuicao(bool conta, const QVariant& codigo, std::map<std::pair<bool, qint64>, QVariant>& lidas);
+    bool itemTemDistribuicao();
     void criaGruposCategoria();
     void criaOrdensCompra();
     void ligaTitulos();

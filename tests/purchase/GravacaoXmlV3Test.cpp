@@ -431,6 +431,74 @@ TEST_F(GravacaoXmlV3, TheDistributionAndTheTitlesAreComparedInCents) {
     }
 }
 
+// The clerk's distribution of a direct-application material (4708, items AB-1 and AB-2; AB-3 is
+// 4871, kept in stock): one set of lines for both items, shown on either and hidden on the other
+// material; a new line posts at 0, an account needs a value; the account and the cost object are
+// looked up as typed; the pop-up adds and deletes as the buttons do; the save checks
+// the lines against both items and writes them.
+TEST_F(GravacaoXmlV3, TheClerkSpreadsADirectApplicationMaterialOverAccounts) {
+    adminSql("INSERT INTO velmo_mat.material (codigo_material, descricao, unidade_medida, situacao, codigo_almoxarifado, aplicacao_direta) "
+             "VALUES ('4708', 'LUVA NITRILICA', 'KG', 'D', 2501, 1);"
+             "INSERT INTO velmo_mat.conversao_unidade (codigo_material, unidade_medida_conversao, fator, unidade_default) VALUES ('4708', 'KG', 1, 1);"
+             "INSERT INTO velmo_mat.estoque (codigo_material, codigo_almoxarifado) VALUES ('4708', 2501);"
+             "UPDATE velmo_mat.material_fornecedor SET codigo_material = '4708' WHERE codigo_fornecedor = 9471 AND codigo_material_fornecedor IN "
+             "('AB-1', 'AB-2');"
+             "INSERT INTO velmo_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao) VALUES (5211, 1, 5211, 'EPI');"
+             "INSERT INTO velmo_ger.empenho (codigo_empenho, descricao, codigo_conta_contabil) VALUES (5211, 'EPI', 5211);"
+             "INSERT INTO velmo_ger.objeto_custo (codigo_objeto_custo, descricao) VALUES (5212, 'DESOSSA')");
+    fakes::NFe400 n = nfe(5211);
+    n.stRetido.clear();
+    n.valorTotal = QStringLiteral("300.00");
+    importa(comValores(n, {"0.10", "0.20", "299.70"}), [&](TelaV3& t) {
+        preenche(t);
+        auto& g = *t.cxGridDistribuicao;
+        t.cxGrid1DBBandedTableView1->FocusViewRow(0);
+        ASSERT_TRUE(t.GBDistribuicao->isVisible());
+        ASSERT_TRUE(t.BIncluirDistribuicao->Press());
+        ASSERT_EQ(g.ViewRowCount(), 1);
+        EXPECT_EQ(g.ViewText(0, QStringLiteral("Valor")), QStringLiteral("0,00"));
+        EXPECT_FALSE(t.RxMDistribuicaoCusto->Editing());
+        // An account with the value still 0 is refused.
+        script.Expect("MessageDlg", QString::fromUtf8("É necessário informar o Valor! "), IDOK);
+        EXPECT_FALSE(g.EditCell(0, QStringLiteral("CodigoContaContabil"), QStringLiteral("5211")));
+        EXPECT_TRUE(script.Done());
+        t.RxMDistribuicaoCusto->Cancel();
+        ASSERT_TRUE(g.EditCell(0, QStringLiteral("Valor"), QStringLiteral("0,30")));
+        script.Expect("MessageBox", QString::fromUtf8("Conta Contábil não existe!"), IDOK);
+        g.EditCell(0, QStringLiteral("CodigoContaContabil"), QStringLiteral("5229"));
+        EXPECT_TRUE(script.Done());
+        EXPECT_EQ(script.shown.back().caption, QString::fromUtf8(".:: Informação ::."));
+        t.RxMDistribuicaoCusto->Cancel();
+        ASSERT_TRUE(g.EditCell(0, QStringLiteral("CodigoContaContabil"), QStringLiteral("5211")));
+        EXPECT_EQ(g.ViewText(0, QStringLiteral("ContaContabil")), QStringLiteral("EPI"));
+        script.ExpectModal("F_Erro", [](Form& f) {
+            EXPECT_EQ(static_cast<velmo::TF_Erro&>(f).Memo1->toPlainText(), QString::fromUtf8("Objeto de Custo não existe!"));
+            static_cast<velmo::TF_Erro&>(f).SpeedButton1->Press();
+        });
+        g.EditCell(0, QStringLiteral("CodigoObjetoCusto"), QStringLiteral("5229"));
+        EXPECT_TRUE(script.Done());
+        if (t.RxMDistribuicaoCusto->Editing()) t.RxMDistribuicaoCusto->Cancel();
+        ASSERT_TRUE(g.EditCell(0, QStringLiteral("CodigoObjetoCusto"), QStringLiteral("5212")));
+        EXPECT_EQ(g.ViewText(0, QStringLiteral("ObjetoCusto")), QStringLiteral("DESOSSA"));
+        // The other item of the material shows the same line; the stocked material none.
+        t.cxGrid1DBBandedTableView1->FocusViewRow(1);
+        EXPECT_TRUE(t.GBDistribuicao->isVisible());
+        EXPECT_EQ(g.ViewRowCount(), 1);
+        t.cxGrid1DBBandedTableView1->FocusViewRow(2);
+        EXPECT_FALSE(t.GBDistribuicao->isVisible());
+        t.cxGrid1DBBandedTableView1->FocusViewRow(0);
+        t.AdicionaDistribuicao->Click();
+        EXPECT_EQ(g.ViewRowCount(), 2);
+        t.ExcluiDistribuicao->Click();
+        EXPECT_EQ(g.ViewRowCount(), 1);
+        gravaComSucesso(t, script);
+    });
+    EXPECT_EQ(valorSql("SELECT string_agg(concat_ws(':', d.codigo_material, d.codigo_empenho, d.codigo_objeto_custo, d.valor), ' ') "
+                       "FROM velmo_mat.objeto_custo_item_entrada d JOIN velmo_mat.nota_entrada n ON n.sequencial_nota_entrada = "
+                       "d.sequencial_nota_entrada WHERE n.chave_acesso = '" + n.chave.toStdString() + "'"),
+              "4708:5211:5212:0.30");
+}
+
 // A freight category of services whose CT-e parameter maps the freight row.
 class GravacaoCTeV3 : public GravacaoXmlV3 {
 protected:
@@ -470,7 +538,7 @@ protected:
     // The CT-e of category 4706 (by default the one referencing the outgoing note), entered as the
     // freight entry drives the screen; the error it ends with (empty: none).
     QString importaSemUsuario() { return importaSemUsuario(cte(kSaida)); }
-    QString importaSemUsuario(const fakes::CTeFornecedor& c) {
+    QString importaSemUsuario(const fakes::CTeFornecedor& c, const std::function<void(velmo::telas::ImportaXmlCTe&)>& ajusta = {}) {
         velmo::telas::ImportaXmlCTe pedido;
         pedido.codigoEmpresa = demo::Empresa;
         pedido.ufEmpresa = QStringLiteral("SP");
@@ -480,6 +548,7 @@ protected:
         pedido.dataEmissao = QDate(2026, 12, 15);
         pedido.dataEntrada = QDate(2026, 12, 16);
         pedido.categoriaEntrada = 4706;
+        if (ajusta) ajusta(pedido);
         velmo::ImportacaoXMLEmAndamento = true;
         try {
             ScreenRegistry::Open(QString::fromLatin1(velmo::telas::kNotaEntradaDeParaProdutosV3), nullptr, pedido);
@@ -585,12 +654,15 @@ protected:
                  "VALUES (5095, 'A', 1, '" + std::string(kPropria) + "', 0, 5095)");
     }
     // The CT-e `numero` referring to `chaves`, entered without a user; the error it ends with.
-    QString entra(int numero, const QStringList& chaves) {
+    QString entra(int numero, const QStringList& chaves, const std::function<void(velmo::telas::ImportaXmlCTe&)>& ajusta = {}) {
+        return importaSemUsuario(cteDe(numero, chaves), ajusta);
+    }
+    static fakes::CTeFornecedor cteDe(int numero, const QStringList& chaves) {
         fakes::CTeFornecedor c = cte(kSaida);
         c.numero = QString::number(numero);
         c.chave = chaveCTe(numero);
         c.chavesNFe = chaves;
-        return importaSemUsuario(c);
+        return c;
     }
     static constexpr const char* kPropria = "41261211222333000181550010000050951000050958";
     static constexpr const char* kFornecedor = "41261299888777000166550010000050961000050961";
@@ -671,6 +743,105 @@ TEST_F(DocumentosCTeV3, TheReferencedDocumentsAreColouredAndTheirPanelsSayWhy) {
             EXPECT_EQ(t.pnlDocRefNaoEncontradoSaida->isVisible(), c.painelSaida);
         }, "CTE");
     }
+}
+
+// The distribution the save makes for category 4706's CT-e of 850.00 (material 4871): purchase
+// note 5095 (kPropria) holds three items of 100.00, the first and last of a group stocked on
+// account 5201, the second of one on 5202; the category's own freight account is 5203 and its
+// cost object 5204.
+class DistribuicaoCTeV3 : public DocumentosCTeV3 {
+protected:
+    void SetUp() override {
+        DocumentosCTeV3::SetUp();
+        adminSql("INSERT INTO velmo_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao) VALUES "
+                 "(5201, 1, 5201, 'ESTOQUE CARNES'), (5202, 1, 5202, 'ESTOQUE EMBALAGENS'), (5203, 1, 5203, 'FRETES SOBRE COMPRAS');"
+                 "INSERT INTO velmo_ger.empenho (codigo_empenho, descricao, codigo_conta_contabil) VALUES (5201, 'ESTOQUE CARNES', 5201), "
+                 "(5202, 'ESTOQUE EMBALAGENS', 5202), (5203, 'FRETES SOBRE COMPRAS', 5203);"
+                 "INSERT INTO velmo_ger.objeto_custo (codigo_objeto_custo, descricao) VALUES (5204, 'LOGISTICA');"
+                 "INSERT INTO velmo_mat.grupo (codigo_familia, codigo_grupo, descricao) VALUES (5201, 1, 'CARNES'), (5201, 2, 'EMBALAGENS');"
+                 "INSERT INTO velmo_mat.grupo_conta_contabil (codigo_empresa, codigo_familia, codigo_grupo, conta_estoque) VALUES "
+                 "(1, 5201, 1, 5201), (1, 5201, 2, 5202);"
+                 "INSERT INTO velmo_mat.material (codigo_material, descricao, unidade_medida, situacao, codigo_familia, codigo_grupo) VALUES "
+                 "('5201', 'PICANHA', 'KG', 'D', 5201, 1), ('5202', 'CAIXA', 'UN', 'D', 5201, 2);"
+                 "INSERT INTO velmo_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, valor_total) VALUES "
+                 "(5201, 5095, '5201', 100.00), (5202, 5095, '5202', 100.00), (5203, 5095, '5201', 100.00);"
+                 "UPDATE velmo_mat.categoria_nota_entrada SET frete = 1, empenho_frete = 5203, objeto_custo_frete = 5204 "
+                 "WHERE id_categoria_nota_entrada = 4706");
+    }
+    // The distribution lines of CT-e `numero`: material:account:cost object:value, in order.
+    std::string linhas(int numero) {
+        return valorSql("SELECT COALESCE(string_agg(concat_ws(':', d.codigo_material, d.codigo_empenho, d.codigo_objeto_custo, d.valor), ' ' "
+                        "ORDER BY d.id_objeto_custo_item_entrada), '') FROM velmo_mat.objeto_custo_item_entrada d "
+                        "JOIN velmo_mat.nota_entrada n ON n.sequencial_nota_entrada = d.sequencial_nota_entrada WHERE n.chave_acesso = '" +
+                        chaveCTe(numero).toStdString() + "'");
+    }
+};
+
+// Unattended, a freight category's lines: the stock accounts of the first incoming note among the
+// related documents, shared by its items' values with the rounding's cent on the last line, or
+// the category's own account; an outgoing note alone or a stocked material gives none. The freight entry's own account
+// and cost object make the one line when given, never doubled by the category's. An account or
+// a cost object unknown raises, nothing written.
+TEST_F(DistribuicaoCTeV3, UnattendedTheFreightLinesComeFromTheFirstIncomingNoteOrTheCategory) {
+    const struct Caso {
+        const char* nome;
+        int numero;
+        QStringList chaves;
+        const char* categoria;  // what the category's freight columns are set to
+        bool aplicacaoDireta, doCte;
+        std::string linhas;
+        QString erro;
+    } casos[] = {
+        {"the incoming note's accounts", 5201, {kPropria, kSaida}, "obter_conta_doc_referenciado = 1", true, false,
+         "4871:5201:5204:283.33 4871:5202:5204:283.33 4871:5201:5204:283.34", ""},
+        {"the incoming note after the outgoing one", 5202, {kSaida, kPropria}, "obter_conta_doc_referenciado = 1", true, false,
+         "4871:5201:5204:283.33 4871:5202:5204:283.33 4871:5201:5204:283.34", ""},
+        {"an outgoing note only", 5203, {kSaida}, "obter_conta_doc_referenciado = 1", false, false, "", ""},
+        {"a stocked material", 5211, {kPropria}, "obter_conta_doc_referenciado = 1", false, true, "", ""},
+        {"the category's account", 5204, {kSaida}, "obter_conta_doc_referenciado = 0", true, false, "4871:5203:5204:850.00", ""},
+        {"no cost object", 5205, {kSaida}, "obter_conta_doc_referenciado = 0, objeto_custo_frete = NULL", true, false, "4871:5203:850.00", ""},
+        {"the freight entry's account, the category's not added", 5206, {kSaida}, "obter_conta_doc_referenciado = 0", true, true,
+         "4871:5202:5204:850.00", ""},
+        {"not a freight category, the freight entry's account", 5207, {kSaida}, "frete = 0", true, true, "4871:5202:5204:850.00", ""},
+        {"an unknown account", 5208, {kSaida}, "obter_conta_doc_referenciado = 0, empenho_frete = 5229", true, false, "",
+         QString::fromUtf8("Erro ao importar nota 5208 - Conta Contábil não existe!")},
+        {"an unknown cost object", 5209, {kSaida}, "obter_conta_doc_referenciado = 0, objeto_custo_frete = 5229", true, false, "",
+         QString::fromUtf8("Erro ao importar nota 5209 - Objeto de Custo não existe!")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        adminSql(std::string("UPDATE velmo_mat.categoria_nota_entrada SET frete = 1, empenho_frete = 5203, objeto_custo_frete = 5204 "
+                             "WHERE id_categoria_nota_entrada = 4706;"
+                             "UPDATE velmo_mat.categoria_nota_entrada SET ") +
+                 c.categoria + " WHERE id_categoria_nota_entrada = 4706;"
+                 "UPDATE velmo_mat.material SET aplicacao_direta = " + (c.aplicacaoDireta ? "1" : "0") + " WHERE codigo_material = '4871'");
+        EXPECT_EQ(entra(c.numero, c.chaves, [&c](velmo::telas::ImportaXmlCTe& p) {
+                      if (!c.doCte) return;
+                      p.conta = 5202;
+                      p.objetoCusto = 5204;
+                      p.descricaoConta = QStringLiteral("ESTOQUE EMBALAGENS");
+                      p.descricaoObjetoCusto = QStringLiteral("LOGISTICA");
+                  }),
+                  c.erro);
+        EXPECT_TRUE(script.shown.empty());
+        EXPECT_EQ(linhas(c.numero), c.linhas);
+        EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_mat.nota_entrada WHERE chave_acesso = '" + chaveCTe(c.numero).toStdString() + "'"),
+                  c.erro.isEmpty() ? "1" : "0");
+    }
+}
+
+// On the clerk's screen the freight lines follow the first incoming note, wherever the clerk left
+// the related documents' cursor.
+TEST_F(DistribuicaoCTeV3, TheFreightLinesDoNotFollowTheRelatedDocumentsCursor) {
+    adminSql("UPDATE velmo_mat.categoria_nota_entrada SET obter_conta_doc_referenciado = 1 WHERE id_categoria_nota_entrada = 4706;"
+             "UPDATE velmo_mat.material SET aplicacao_direta = 1 WHERE codigo_material = '4871'");
+    importa(fakes::DocumentoCTeFornecedor(cteDe(5210, {kPropria, kSaida})), [&](TelaV3& t) {
+        preenche(t, QStringLiteral("4706"));
+        ASSERT_EQ(t.cxGridDocReferenciados->ViewRowCount(), 2);
+        t.cxGridDocReferenciados->FocusViewRow(1);
+        gravaComSucesso(t, script);
+    }, "CTE");
+    EXPECT_EQ(linhas(5210), "4871:5201:5204:283.33 4871:5202:5204:283.33 4871:5201:5204:283.34");
 }
 
 // The demo as the clerk reaches it by the screen's name: the stored NF-e of supplier 9471 in
