@@ -12,6 +12,7 @@
 
 #include <string>
 
+#include "ServidorDanfe.h"
 #include "TelaNotaEntrada.h"
 #include "fixtures/Aba.h"
 #include "fixtures/DocumentosFornecedorV3.h"
@@ -202,6 +203,41 @@ TEST_F(ImportacaoCompletaCTeV3, AnUnknownAccountOfTheFreightEntryWritesNothingAn
     EXPECT_TRUE(script.shown.empty()) << script.shown.front().text.toStdString();
     EXPECT_FALSE(db().inTransaction());
     EXPECT_EQ(todasAsLinhas(), antes);
+}
+
+// The demo's company 2, whose clerk has the demo document server: its supplier NF-e 5330 opened
+// by the screen's name, "&DANFE" brings the one-page PDF of that key from the server, with the
+// login the demo's parameters hold and the main job's server takes.
+class DanfeDemoV3 : public billingtest::BibliotecaClonada {
+protected:
+    void SetUp() override {
+        iniciaClone("t_danfe_demo_v3_");
+        purchase::RegistraNotaEntradaDeParaV3();
+        db().exec("CALL velmo.pkg_velmo__set_empresa(2)");
+        danfe = std::make_unique<purchasetest::ServidorDanfe>([this](const std::string& s) { adminSql(s); }, 2,
+                                                              fakes::FakeServidorEdoc::Login{"23456789000195", "DEMO", "faturamento", "demo-edoc"});
+    }
+    void TearDown() override {
+        danfe.reset();
+        BibliotecaClonada::TearDown();
+    }
+    std::unique_ptr<purchasetest::ServidorDanfe> danfe;
+};
+
+TEST_F(DanfeDemoV3, CompanyTwosClerkOpensTheSuppliersDanfeFromTheDemoServer) {
+    const QString chave = QStringLiteral("41261211222333000181550010000053301000053306");
+    script.Expect("InputQuery", QStringLiteral("Chave de acesso do documento"), chave);
+    script.ExpectModal("F_Nota_Entrada_DE_PARA_Produtos_V3_Novo", [&](Form& f) {
+        auto& t = static_cast<TelaV3&>(f);
+        EXPECT_EQ(t.NumeroNota, QStringLiteral("5330"));
+        const size_t mostrados = script.shown.size();
+        EXPECT_TRUE(t.btnPreview->Press());
+        EXPECT_EQ(script.shown.size(), mostrados) << script.shown.back().text.toStdString();
+        t.B_Sair->Press();
+    });
+    EXPECT_TRUE(ScreenRegistry::Open(QString::fromLatin1(velmo::telas::kNotaEntradaDeParaProdutosV3)));
+    EXPECT_TRUE(script.Done());
+    danfe->confereAberto(chave);
 }
 
 }  // namespace
