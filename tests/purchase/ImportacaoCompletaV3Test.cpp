@@ -170,39 +170,50 @@ TEST_F(ImportacaoCompletaCTeV3, TheFreightEntryStoresTheWholeNoteByWhatTheClerkT
     EXPECT_EQ(valorSql(parametro), "FRETE|4871|KG");
 }
 
-// The same CT-e whose freight entry names an account the company's chart does not hold: the
-// freight entry hears "Conta Contábil não existe!", nothing is shown and no table gains or loses
-// a row.
-TEST_F(ImportacaoCompletaCTeV3, AnUnknownAccountOfTheFreightEntryWritesNothingAndShowsNothing) {
+// The same CT-e whose freight entry names an account the company's chart does not hold, or a
+// cost object nobody registered: the freight entry hears why, nothing is shown and no table gains
+// or loses a row.
+TEST_F(ImportacaoCompletaCTeV3, AnUnknownAccountOrCostObjectOfTheFreightEntryWritesNothingAndShowsNothing) {
     adminSql("INSERT INTO velmo_mat.parametro_import_xml_cte (sequencial_categoria_entrada, material_descricao_de, codigo_material, "
              "unidade_medida) VALUES (5150, 'FRETE', 4871, 'KG')");
-    velmo::telas::ImportaXmlCTe pedido;
-    pedido.codigoEmpresa = 1;
-    pedido.ufEmpresa = QString::fromStdString(valorSql("SELECT uf FROM velmo_fis.empresa WHERE codigo_empresa = 1"));
-    pedido.chaveAcesso = chaveCTe(5333);
-    pedido.especie = QStringLiteral("CTE");
-    pedido.xml = QString::fromUtf8(cteXml(5333));
-    pedido.dataEmissao = QDate(2026, 12, 15);
-    pedido.dataEntrada = QDate(2026, 12, 15);
-    pedido.categoriaEntrada = 5150;
-    pedido.conta = 5339;
-    pedido.objetoCusto = 9911;
-    pedido.descricaoConta = QStringLiteral("CONTA ENCERRADA");
-    pedido.descricaoObjetoCusto = QStringLiteral("Frota");
-    const std::string antes = todasAsLinhas();
-    std::vector<QString> notificados;
-    QString erro;
-    try {
-        velmo::ImportaCTeSemUsuario(nullptr, QStringLiteral("4.00"), pedido,
-                                    [&notificados](QObject*, const std::exception& e) { notificados.push_back(ExceptionMessage(e)); });
-    } catch (const std::exception& e) {
-        erro = ExceptionMessage(e);
+    const struct Caso {
+        const char* nome;
+        int conta, objeto;
+        std::string erro;
+    } casos[] = {
+        {"an account not in the chart", 5339, 9911, "Erro ao importar nota 5333 - Conta Contábil não existe!"},
+        {"a cost object not registered", 5340, 5339, "Erro ao importar nota 5333 - Objeto de Custo não existe!"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        velmo::telas::ImportaXmlCTe pedido;
+        pedido.codigoEmpresa = 1;
+        pedido.ufEmpresa = QString::fromStdString(valorSql("SELECT uf FROM velmo_fis.empresa WHERE codigo_empresa = 1"));
+        pedido.chaveAcesso = chaveCTe(5333);
+        pedido.especie = QStringLiteral("CTE");
+        pedido.xml = QString::fromUtf8(cteXml(5333));
+        pedido.dataEmissao = QDate(2026, 12, 15);
+        pedido.dataEntrada = QDate(2026, 12, 15);
+        pedido.categoriaEntrada = 5150;
+        pedido.conta = c.conta;
+        pedido.objetoCusto = c.objeto;
+        pedido.descricaoConta = QStringLiteral("FRETES DE ENTREGA");
+        pedido.descricaoObjetoCusto = QStringLiteral("Frota");
+        const std::string antes = todasAsLinhas();
+        std::vector<QString> notificados;
+        QString erro;
+        try {
+            velmo::ImportaCTeSemUsuario(nullptr, QStringLiteral("4.00"), pedido,
+                                        [&notificados](QObject*, const std::exception& e) { notificados.push_back(ExceptionMessage(e)); });
+        } catch (const std::exception& e) {
+            erro = ExceptionMessage(e);
+        }
+        EXPECT_EQ(erro.toStdString(), c.erro);
+        EXPECT_TRUE(notificados.empty());
+        EXPECT_TRUE(script.shown.empty()) << script.shown.front().text.toStdString();
+        EXPECT_FALSE(db().inTransaction());
+        EXPECT_EQ(todasAsLinhas(), antes);
     }
-    EXPECT_EQ(erro.toStdString(), "Erro ao importar nota 5333 - Conta Contábil não existe!");
-    EXPECT_TRUE(notificados.empty());
-    EXPECT_TRUE(script.shown.empty()) << script.shown.front().text.toStdString();
-    EXPECT_FALSE(db().inTransaction());
-    EXPECT_EQ(todasAsLinhas(), antes);
 }
 
 // The demo's company 2, whose clerk has the demo document server: its supplier NF-e 5330 opened
