@@ -1,6 +1,6 @@
 // The cost distribution of direct-application items on the third-generation screen: the lookups
-// of the lines' account and cost object, the grid's pop-up, and the lines the save makes for an
-// unattended freight entry and for a freight category.
+// of the lines' account and cost object, the grid's pop-up, and the lines made from the linked
+// purchase orders, for an unattended freight entry and for a freight category.
 #include <map>
 
 #include "platform/db/Sql.h"
@@ -68,7 +68,8 @@ bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::itemTemDistribuicao() {
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::acrescentaDistribuicao(const QVariant& conta, const QVariant& objeto, const Decimal& valor,
-                                                                     const QVariant& descricaoConta, const QVariant& descricaoObjeto) {
+                                                                     const QVariant& descricaoConta, const QVariant& descricaoObjeto,
+                                                                     bool daOrdem) {
     auto& c = *RxMDistribuicaoCusto;
     auto& d = *RxMemoryData;
     const rtl::FlagUp distribuindo(distribuindo_);
@@ -81,6 +82,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::acrescentaDistribuicao(const QVar
     Campo(c, "ContaContabil").SetValue(descricaoConta);
     if (objeto.toLongLong() > 0) Campo(c, "CodigoObjetoCusto").SetValue(objeto.toString());
     Campo(c, "ObjetoCusto").SetValue(descricaoObjeto);
+    if (daOrdem) Campo(c, "DaOrdemCompra").SetValue(1);
     c.Post();
 }
 
@@ -165,6 +167,114 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GeraDistribuicaoFrete() {
         distribuido += valor;
         acrescentaDistribuicao(contas[i].first, objeto, valor, descricoes[i], descricaoObjeto);
     }
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::distribuiItensOrdemCompra(const std::vector<int>& itens) {
+    auto& d = *RxMemoryData;
+    QStringList materiais;
+    for (int linha : itens) {
+        d.SetRecNo(linha);
+        materiais << Campo(d, "ProdutoPara").AsString();
+    }
+    materiais.removeDuplicates();
+    struct Grupo {
+        QVariant conta, objeto, descricaoConta, descricaoObjeto;
+        Decimal rateio;
+    };
+    std::map<QString, std::vector<Grupo>> grupos;
+    {
+        Sql consulta(Q_RateioOrdemCompraV3_SQL, {{"ORDENS", platform::db::ArrayText(ordensDoMemo())},
+                                                 {"MATERIAIS", platform::db::ArrayText(materiais)},
+                                                 {"DIRETA", ordemCompraDireta}});
+        for (auto& q = consulta.Open(); !q.Eof(); q.Next())
+            grupos[q.FieldByName(QStringLiteral("codigo_material")).AsString()].push_back(
+                {q.FieldByName(QStringLiteral("codigo_empenho")).Value(), q.FieldByName(QStringLiteral("codigo_objeto_custo")).Value(),
+                 q.FieldByName(QStringLiteral("desc_empenho")).Value(), q.FieldByName(QStringLiteral("desc_objeto_custo")).Value(),
+                 q.FieldByName(QStringLiteral("rateio")).AsDecimal()});
+    }
+    platform::db::ControlsOff quietoLinhas(*RxMDistribuicaoCusto);
+    for (int linha : itens) {
+        d.SetRecNo(linha);
+        const auto g = grupos.find(Campo(d, "ProdutoPara").AsString());
+        if (g == grupos.end()) continue;
+        const Decimal partes[] = {Campo(d, "ProdutoValor").AsDecimal(), -Campo(d, "DescontoItem").AsDecimal(),
+                                  Campo(d, "DespesasAcessorias").AsDecimal(), Campo(d, "ValorFrete").AsDecimal(),
+                                  Campo(d, "ValorIPI").AsDecimal(), Campo(d, "VALOR_ICMS_ST_RETIDO").AsDecimal()};
+        Decimal total;
+        for (const Decimal& p : partes) total += p;
+        // Each share rounded on its own; the cents that leaves go to the group's last line, so the
+        // lines add up to the item.
+        Decimal distribuido;
+        const std::vector<Grupo>& lista = g->second;
+        for (size_t i = 0; i < lista.size(); ++i) {
+            Decimal valor;
+            if (i + 1 == lista.size()) {
+                valor = total - distribuido;
+            } else {
+                for (const Decimal& p : partes) valor += (lista[i].rateio * p).roundHalfEven(2);
+            }
+            distribuido += valor;
+            acrescentaDistribuicao(lista[i].conta, lista[i].objeto, valor, lista[i].descricaoConta, lista[i].descricaoObjeto, true);
+        }
+    }
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GeraDistribuicaoOrdemCompra() {
+    auto& c = *RxMDistribuicaoCusto;
+    c.SetFiltered(false);
+    if (!c.IsEmpty() || Memo_OrdemCompra->Text().trimmed().isEmpty()) return;
+    auto& d = *RxMemoryData;
+    platform::db::ControlsOff quieto(d, platform::db::ControlsOff::KeepRecord);
+    std::vector<int> itens;
+    for (d.First(); !d.Eof(); d.Next())
+        if (Campo(d, "AplicacaoDireta").AsInteger() == 1) itens.push_back(d.RecNo());
+    if (!itens.empty()) distribuiItensOrdemCompra(itens);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::DistribuiCustoOrdemCompra(const QString& material) {
+    auto& c = *RxMDistribuicaoCusto;
+    c.SetFiltered(false);
+    bool tem = false;
+    {
+        platform::db::ControlsOff quieto(c);
+        for (c.First(); !c.Eof() && !tem; c.Next()) tem = Campo(c, "ProdutoPara").AsString() == material;
+    }
+    if (!tem && !ordensDoMemo().isEmpty()) {
+        // Every item of the material gets its own lines: the check adds all of them up.
+        auto& d = *RxMemoryData;
+        platform::db::ControlsOff quieto(d, platform::db::ControlsOff::KeepRecord);
+        std::vector<int> itens;
+        for (d.First(); !d.Eof(); d.Next())
+            if (Campo(d, "ProdutoPara").AsString() == material) itens.push_back(d.RecNo());
+        distribuiItensOrdemCompra(itens);
+    }
+    c.SetFilter(QStringLiteral("ProdutoPara = '%1'").arg(QString(material).replace(u'\'', QStringLiteral("''"))));
+    c.SetFiltered(true);
+}
+
+std::set<QString> TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::descartaLinhasOrdemCompra() {
+    auto& c = *RxMDistribuicaoCusto;
+    std::set<QString> restantes;
+    platform::db::ControlsOff quieto(c);
+    const bool filtrada = c.Filtered();
+    c.SetFiltered(false);
+    for (c.First(); !c.Eof(); c.Next())
+        if (Campo(c, "DaOrdemCompra").AsInteger() != 1) restantes.insert(Campo(c, "ProdutoPara").AsString());
+    // A material with a line of the clerk's keeps all of its lines.
+    for (c.First(); !c.Eof();) {
+        if (Campo(c, "DaOrdemCompra").AsInteger() == 1 && !restantes.count(Campo(c, "ProdutoPara").AsString()))
+            c.Delete();
+        else
+            c.Next();
+    }
+    c.SetFiltered(filtrada);
+    return restantes;
+}
+
+Decimal TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::valorDistribuivel(DataSet& item) {
+    Decimal valor = TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::valorDistribuivel(item);
+    if (freteNasLinhas_.count(Campo(item, "ProdutoPara").AsString())) valor += Campo(item, "ValorFrete").AsDecimal();
+    return valor;
 }
 
 }  // namespace purchase

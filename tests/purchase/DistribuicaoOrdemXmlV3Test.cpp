@@ -14,6 +14,7 @@
 #include "frame/U_NotaEntrada.h"
 #include "frame/U_PesquisaGlobal.h"
 #include "frame/U_Telas.h"
+#include "platform/fiscal/Nfe.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Screens.h"
 #include "purchase/ImportacaoXmlV3.h"
@@ -253,6 +254,72 @@ TEST_F(DistribuicaoOrdemXmlV3, AnAccountThatIsNoCommitmentIsToldAndNothingIsStor
     });
     EXPECT_EQ(notas(5318), "0");
     EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_mat.objeto_custo_item_entrada WHERE codigo_material = '5300'"), "0");
+}
+
+}  // namespace
+
+namespace {
+
+// Unattended, the demo's freight category 5200 (freight account 5200, cost object 5200) and the
+// freight entry's own account: a line on an account that is no commitment is raised in words and
+// nothing stored; on a commitment the line is stored. The freight's material is a direct application.
+TEST_F(DistribuicaoOrdemXmlV3, UnattendedAFreightLineOnAnAccountThatIsNoCommitmentIsRaised) {
+    const struct Caso {
+        const char* nome;
+        int numero;
+        const char* categoria;  // the category's freight columns
+        QVariant conta;         // the freight entry's own account
+        QString erro;
+        std::string gravadas;
+    } casos[] = {
+        {"the entry's account, a commitment", 5321, "empenho_frete = 5200", 5301, "", "4874:5301:850.00"},
+        {"the entry's account, no commitment", 5322, "empenho_frete = 5200", 5309,
+         QString::fromUtf8("Erro ao importar nota 5322 - A Conta Contábil 5309 da Distribuição Financeira do item 4874 não está "
+                           "cadastrada como Empenho!"),
+         ""},
+        {"the category's account, no commitment", 5323, "empenho_frete = 5309", QVariant(),
+         QString::fromUtf8("Erro ao importar nota 5323 - A Conta Contábil 5309 da Distribuição Financeira do item 4874 não está "
+                           "cadastrada como Empenho!"),
+         ""},
+    };
+    adminSql("UPDATE velmo_mat.material SET aplicacao_direta = 1 WHERE codigo_material = '4874';"
+             "INSERT INTO velmo_mat.estoque (codigo_material, codigo_almoxarifado) VALUES ('4874', 2501) ON CONFLICT DO NOTHING");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        adminSql(std::string("UPDATE velmo_mat.categoria_nota_entrada SET ") + c.categoria + " WHERE id_categoria_nota_entrada = 5200");
+        const QString chave43 = QStringLiteral("4126121122233300018157001") + QString::number(c.numero).rightJustified(9, u'0') + u'1' +
+                                QString::number(c.numero).rightJustified(8, u'0');
+        fakes::CTeFornecedor cte;
+        cte.numero = QString::number(c.numero);
+        cte.chave = chave43 + QString::number(platform::fiscal::nfe::DigitoChave(chave43));
+        cte.chavesNFe = {};
+        velmo::telas::ImportaXmlCTe pedido;
+        pedido.codigoEmpresa = demo::Empresa;
+        pedido.ufEmpresa = QStringLiteral("SP");
+        pedido.chaveAcesso = cte.chave;
+        pedido.xml = QString::fromUtf8(fakes::DocumentoCTeFornecedor(cte));
+        pedido.dataEmissao = QDate(2026, 12, 15);
+        pedido.dataEntrada = QDate(2026, 12, 16);
+        pedido.categoriaEntrada = 5200;
+        pedido.conta = c.conta;
+        pedido.descricaoConta = QStringLiteral("EPI");
+        QString erro;
+        velmo::ImportacaoXMLEmAndamento = true;
+        try {
+            ScreenRegistry::Open(QString::fromLatin1(velmo::telas::kNotaEntradaDeParaProdutosV3), nullptr, pedido);
+        } catch (const std::exception& e) {
+            erro = ExceptionMessage(e);
+        }
+        velmo::ImportacaoXMLEmAndamento = false;
+        EXPECT_EQ(erro.toStdString(), c.erro.toStdString());
+        EXPECT_TRUE(script.shown.empty());
+        const std::string nota = "(SELECT sequencial_nota_entrada FROM velmo_mat.nota_entrada WHERE chave_acesso = '" + cte.chave.toStdString() + "')";
+        EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_mat.nota_entrada WHERE chave_acesso = '" + cte.chave.toStdString() + "'"),
+                  c.erro.isEmpty() ? "1" : "0");
+        EXPECT_EQ(valorSql("SELECT COALESCE(string_agg(concat_ws(':', codigo_material, codigo_empenho, codigo_objeto_custo, valor), ' '), '') "
+                           "FROM velmo_mat.objeto_custo_item_entrada WHERE sequencial_nota_entrada = " + nota),
+                  c.gravadas);
+    }
 }
 
 }  // namespace
