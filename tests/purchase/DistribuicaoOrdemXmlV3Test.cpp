@@ -15,6 +15,7 @@
 #include "frame/U_PesquisaGlobal.h"
 #include "frame/U_Telas.h"
 #include "platform/fiscal/Nfe.h"
+#include "platform/rtl/Clock.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Screens.h"
 #include "purchase/ImportacaoXmlV3.h"
@@ -320,6 +321,62 @@ TEST_F(DistribuicaoOrdemXmlV3, UnattendedAFreightLineOnAnAccountThatIsNoCommitme
                            "FROM velmo_mat.objeto_custo_item_entrada WHERE sequencial_nota_entrada = " + nota),
                   c.gravadas);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The demo NF-e opened by the screen's name with the demo's orders 2026/5325 and 2026/5326
+// linked (the supplier's advances are none here): its PICANHA item of 400,00 shows and is stored
+// spread 240,00 / 160,00, and on the note screen it opens on the item shows those lines.
+TEST_F(DistribuicaoOrdemXmlV3, TheDemoNFeWithItsTwoOrdersIsSpread60To40) {
+    const std::string chave = "41261211222333000181550010000452011000452011";
+    std::vector<std::string> mostradas, custo;
+    script.Expect("InputQuery", QStringLiteral("Chave de acesso do documento"), QString::fromStdString(chave));
+    script.ExpectModal("F_Nota_Entrada_DE_PARA_Produtos_V3_Novo", [&](Form& f) {
+        auto& t = static_cast<TelaV3&>(f);
+        t.edt_Data->TypeText(rtl::Now().date().toString(QStringLiteral("dd/MM/yyyy")));
+        t.SetActiveControl(t.edt_CategoriaEntrada);
+        t.edt_CategoriaEntrada->TypeText(QStringLiteral("4870"));
+        t.SetActiveControl(t.edt_Data);
+        vincula(t, "2026/5325");
+        vincula(t, "2026/5326");
+        t.cxGrid1DBBandedTableView1->FocusViewRow(1);
+        mostradas = linhasTela(t);
+        script.Expect("MessageBox", QStringLiteral("Documento ") + t.NumeroNota + QStringLiteral(" - Dados Importados com sucesso."), IDOK);
+        // On the note screen the clerk opens the PICANHA item: its "Distribuição Financeira".
+        script.ExpectModal("F_Nota_Entrada_Detalhe_Novo", [&](Form& f) {
+            auto& d = static_cast<purchase::TF_Nota_Entrada_Detalhe_Novo&>(f);
+            auto& itens = *d.view_ItensEntrada;
+            for (int i = 0; i < itens.ViewRowCount(); ++i)
+                if (itens.ViewText(i, QStringLiteral("CODIGO_MATERIAL")) == QLatin1String("4872")) itens.FocusViewRow(i);
+            script.ExpectModal("F_Nota_Entrada_Detalhe_Item_Novo", [&](Form& fi) {
+                auto& item = static_cast<purchase::item::TF_Nota_Entrada_Detalhe_Item_Novo&>(fi);
+                EXPECT_TRUE(item.tsDistribuicao->TabVisible());
+                auto& g = *item.cxGridDistribuicao;
+                for (int i = 0; i < g.ViewRowCount(); ++i) {
+                    QStringList c;
+                    for (const GridColumn& col : g.Columns())
+                        if (col.Visible) c << g.ViewText(i, col.FieldName);
+                    custo.push_back(c.join(u'|').toStdString());
+                }
+                fi.Close();
+            });
+            d.b_modifica_item->Press();
+            d.Close();
+        });
+        t.B_Grava->Press();
+    });
+    EXPECT_TRUE(ScreenRegistry::Open(QString::fromLatin1(velmo::telas::kNotaEntradaDeParaProdutosV3)));
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(mostradas, (std::vector<std::string>{"5325|5325|240,00", "5326|5326|160,00"}));
+    EXPECT_EQ(valorSql("SELECT string_agg(concat_ws(':', d.codigo_material, d.codigo_empenho, d.codigo_objeto_custo, d.valor), ' ' "
+                       "ORDER BY d.id_objeto_custo_item_entrada) FROM velmo_mat.objeto_custo_item_entrada d JOIN velmo_mat.nota_entrada n "
+                       "ON n.sequencial_nota_entrada = d.sequencial_nota_entrada WHERE n.chave_acesso = '" + chave + "'"),
+              "4872:5325:5325:240.00 4872:5326:5326:160.00");
+    EXPECT_EQ(custo, (std::vector<std::string>{"5325|Refeitório Industrial|5325|REFEITÓRIO||240,00",
+                                                "5326|Comercial|5326|DEGUSTAÇÃO COMERCIAL||160,00"}));
 }
 
 }  // namespace
