@@ -301,8 +301,15 @@ private:
     void criaMenuDistribuicao();
     // Appends a generated line for the current item, its descriptions given.
     void acrescentaDistribuicao(const QVariant& conta, const QVariant& objeto, const rtl::Decimal& valor, const QVariant& descricaoConta,
-                                const QVariant& descricaoObjeto, bool daOrdem = false);
-    // Each of the items (record numbers of the item table) spread over the listed orders' shares.
+                                const QVariant& descricaoObjeto);
+    // The item a line is made for: its id_item, material and warehouse.
+    struct ItemDistribuicao {
+        QVariant id, material, almoxarifado;
+    };
+    void acrescentaDistribuicao(const ItemDistribuicao& item, const QVariant& conta, const QVariant& objeto, const rtl::Decimal& valor,
+                                const QVariant& descricaoConta, const QVariant& descricaoObjeto, bool daOrdem);
+    QVariant valorItem(int registro, const char* campo) const;
+    // Each of the items (records of the item table, 0-based) spread over the listed orders' shares.
     void distribuiItensOrdemCompra(const std::vector<int>& itens);
     // Drops the lines made from orders of the materials without a line of the clerk's; returns
     // the materials that keep theirs.

@@ -68,16 +68,22 @@ bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::itemTemDistribuicao() {
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::acrescentaDistribuicao(const QVariant& conta, const QVariant& objeto, const Decimal& valor,
-                                                                     const QVariant& descricaoConta, const QVariant& descricaoObjeto,
-                                                                     bool daOrdem) {
-    auto& c = *RxMDistribuicaoCusto;
+                                                                     const QVariant& descricaoConta, const QVariant& descricaoObjeto) {
     auto& d = *RxMemoryData;
+    acrescentaDistribuicao({Campo(d, "id_item").Value(), Campo(d, "ProdutoPara").Value(), Campo(d, "CodigoAlmoxarifado").Value()}, conta, objeto,
+                           valor, descricaoConta, descricaoObjeto, false);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::acrescentaDistribuicao(const ItemDistribuicao& item, const QVariant& conta, const QVariant& objeto,
+                                                                     const Decimal& valor, const QVariant& descricaoConta,
+                                                                     const QVariant& descricaoObjeto, bool daOrdem) {
+    auto& c = *RxMDistribuicaoCusto;
     const rtl::FlagUp distribuindo(distribuindo_);
     c.Append();
     Campo(c, "Valor").SetAsDecimal(valor);
-    Campo(c, "id_item").SetValue(Campo(d, "id_item").Value());
-    Campo(c, "ProdutoPara").SetValue(Campo(d, "ProdutoPara").Value());
-    Campo(c, "CodigoAlmoxarifado").SetValue(Campo(d, "CodigoAlmoxarifado").Value());
+    Campo(c, "id_item").SetValue(item.id);
+    Campo(c, "ProdutoPara").SetValue(item.material);
+    Campo(c, "CodigoAlmoxarifado").SetValue(item.almoxarifado);
     if (!conta.isNull()) Campo(c, "CodigoContaContabil").SetValue(conta);
     Campo(c, "ContaContabil").SetValue(descricaoConta);
     if (objeto.toLongLong() > 0) Campo(c, "CodigoObjetoCusto").SetValue(objeto.toString());
@@ -169,13 +175,15 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GeraDistribuicaoFrete() {
     }
 }
 
+// The item table is read by record, never scrolled: each scroll would filter the lines again.
+QVariant TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::valorItem(int registro, const char* campo) const {
+    const Field& f = RxMemoryData->FieldByName(QString::fromLatin1(campo));
+    return f.ValueOf(RxMemoryData->RecordRaw(registro, f.Index()));
+}
+
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::distribuiItensOrdemCompra(const std::vector<int>& itens) {
-    auto& d = *RxMemoryData;
     QStringList materiais;
-    for (int linha : itens) {
-        d.SetRecNo(linha);
-        materiais << Campo(d, "ProdutoPara").AsString();
-    }
+    for (int registro : itens) materiais << valorItem(registro, "ProdutoPara").toString();
     materiais.removeDuplicates();
     struct Grupo {
         QVariant conta, objeto, descricaoConta, descricaoObjeto;
@@ -193,13 +201,13 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::distribuiItensOrdemCompra(const s
                  q.FieldByName(QStringLiteral("rateio")).AsDecimal()});
     }
     platform::db::ControlsOff quietoLinhas(*RxMDistribuicaoCusto);
-    for (int linha : itens) {
-        d.SetRecNo(linha);
-        const auto g = grupos.find(Campo(d, "ProdutoPara").AsString());
+    for (int registro : itens) {
+        const ItemDistribuicao item{valorItem(registro, "id_item"), valorItem(registro, "ProdutoPara"), valorItem(registro, "CodigoAlmoxarifado")};
+        const auto g = grupos.find(item.material.toString());
         if (g == grupos.end()) continue;
-        const Decimal partes[] = {Campo(d, "ProdutoValor").AsDecimal(), -Campo(d, "DescontoItem").AsDecimal(),
-                                  Campo(d, "DespesasAcessorias").AsDecimal(), Campo(d, "ValorFrete").AsDecimal(),
-                                  Campo(d, "ValorIPI").AsDecimal(), Campo(d, "VALOR_ICMS_ST_RETIDO").AsDecimal()};
+        auto quantia = [&](const char* campo) { return Decimal::fromVariant(valorItem(registro, campo)); };
+        const Decimal partes[] = {quantia("ProdutoValor"), -quantia("DescontoItem"), quantia("DespesasAcessorias"),
+                                  quantia("ValorFrete"),   quantia("ValorIPI"),      quantia("VALOR_ICMS_ST_RETIDO")};
         Decimal total;
         for (const Decimal& p : partes) total += p;
         // Each share rounded on its own; the cents that leaves go to the group's last line, so the
@@ -214,7 +222,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::distribuiItensOrdemCompra(const s
                 for (const Decimal& p : partes) valor += (lista[i].rateio * p).roundHalfEven(2);
             }
             distribuido += valor;
-            acrescentaDistribuicao(lista[i].conta, lista[i].objeto, valor, lista[i].descricaoConta, lista[i].descricaoObjeto, true);
+            acrescentaDistribuicao(item, lista[i].conta, lista[i].objeto, valor, lista[i].descricaoConta, lista[i].descricaoObjeto, true);
         }
     }
 }
@@ -223,11 +231,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GeraDistribuicaoOrdemCompra() {
     auto& c = *RxMDistribuicaoCusto;
     c.SetFiltered(false);
     if (!c.IsEmpty() || Memo_OrdemCompra->Text().trimmed().isEmpty()) return;
-    auto& d = *RxMemoryData;
-    platform::db::ControlsOff quieto(d, platform::db::ControlsOff::KeepRecord);
     std::vector<int> itens;
-    for (d.First(); !d.Eof(); d.Next())
-        if (Campo(d, "AplicacaoDireta").AsInteger() == 1) itens.push_back(d.RecNo());
+    for (int r = 0, n = RxMemoryData->RecordCount(); r < n; ++r)
+        if (valorItem(r, "AplicacaoDireta").toInt() == 1) itens.push_back(r);
     if (!itens.empty()) distribuiItensOrdemCompra(itens);
 }
 
@@ -241,11 +247,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::DistribuiCustoOrdemCompra(const Q
     }
     if (!tem && !ordensDoMemo().isEmpty()) {
         // Every item of the material gets its own lines: the check adds all of them up.
-        auto& d = *RxMemoryData;
-        platform::db::ControlsOff quieto(d, platform::db::ControlsOff::KeepRecord);
         std::vector<int> itens;
-        for (d.First(); !d.Eof(); d.Next())
-            if (Campo(d, "ProdutoPara").AsString() == material) itens.push_back(d.RecNo());
+        for (int r = 0, n = RxMemoryData->RecordCount(); r < n; ++r)
+            if (valorItem(r, "ProdutoPara").toString() == material) itens.push_back(r);
         distribuiItensOrdemCompra(itens);
     }
     c.SetFilter(QStringLiteral("ProdutoPara = '%1'").arg(QString(material).replace(u'\'', QStringLiteral("''"))));
