@@ -98,11 +98,8 @@ const char Q_Item_Entrada_SQL[] =
     "WHERE x.sequencial_nota_entrada = nd.sequencial_nota_entrada), CAST(velmo.sysdate() AS timestamp), nd.codigo_empresa) c "
     "WHERE nd.sequencial_nota_entrada = CAST(:SEQUENCIAL_NOTA_ENTRADA AS numeric)) cm "
     "ON cm.codigo_material = i.codigo_material "
-    // The views read the note's own items only, whatever plan the session keeps.
     "LEFT JOIN velmo_fis.v_nota_entrada_icms vi ON vi.sequencial_item_entrada = i.sequencial_item_entrada "
-    "AND vi.sequencial_nota_entrada = CAST(:SEQUENCIAL_NOTA_ENTRADA AS numeric) "
     "LEFT JOIN velmo_fis.v_nota_entrada_pis_cofins vp ON vp.sequencial_item_entrada = i.sequencial_item_entrada "
-    "AND vp.sequencial_nota_entrada = CAST(:SEQUENCIAL_NOTA_ENTRADA AS numeric) "
     "WHERE i.sequencial_nota_entrada = CAST(:SEQUENCIAL_NOTA_ENTRADA AS numeric) AND i.codigo_almoxarifado > 0 "
     "ORDER BY i.sequencial_item_entrada";
 
