@@ -149,7 +149,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::B_GravaClick(QObject*) {
     } catch (const rtl::EAbort& e) {
         notaGravada_ = 0;
         // The refusal told its box; nothing was kept.
-        if (geracao_.gravacaoConfereAntes) throw;
+        if (geracao_.gravacaoConfereAntes || dynamic_cast<const GravacaoInterrompida*>(&e)) throw;
         QString falha = TextoGravacao(geracao_.gravacaoFalha);
         throw rtl::Exception(falha.replace(QLatin1String("%1"), NumeroNota).replace(QLatin1String("%2"), etapaGravacao_) + TextoFalha(e));
     } catch (const std::exception& e) {

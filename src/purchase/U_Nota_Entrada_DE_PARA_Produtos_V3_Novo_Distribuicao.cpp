@@ -118,7 +118,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GeraDistribuicaoMultiCte() {
     d.First();
     // Only a direct-application item is charged to accounts; a stocked one has its cost in stock.
     if (Campo(d, "AplicacaoDireta").AsInteger() != 1 || itemTemDistribuicao()) return;
-    // The parameters name the account and cost object themselves.
+    // The parameters bring their descriptions, but their codes are checked as a typed line's:
+    // an account or cost object gone from the chart is refused, not stored.
+    std::map<std::pair<bool, qint64>, QVariant> lidas;
+    descricaoDistribuicao(true, MultiCte_CONTA, lidas);
+    descricaoDistribuicao(false, MultiCte_OBJETO_CUSTO, lidas);
     acrescentaDistribuicao(MultiCte_CONTA, MultiCte_OBJETO_CUSTO, Campo(d, "ProdutoValor").AsDecimal().roundHalfEven(2),
                            MultiCte_DESCR_CONTA_CONTABIL_MC, MultiCte_DESCR_OBJETO_CUSTO_MC);
 }

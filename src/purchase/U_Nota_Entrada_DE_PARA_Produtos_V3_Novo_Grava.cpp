@@ -76,6 +76,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::confereAntesDaTransacao() {
     platform::db::ControlsOff quieto(r, platform::db::ControlsOff::KeepRecord);
     for (r.First(); !r.Eof(); r.Next()) {
         const QString chave = r.FieldByName(QStringLiteral("chaveacesso")).AsString().trimmed();
+        // A paper note has no key to find among the company's notes.
+        if (chave.isEmpty()) continue;
         Sql busca(Q_BuscaNotaEntradaSaida_SQL, {{"CHAVE", chave}, {"CODIGO_EMPRESA", CodigoEmpresa}});
         auto& q = busca.Open();
         const QString linhaChave = textoV3("\rChave de acesso: ") + chave + u'\r';
@@ -149,7 +151,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaVinculosNota(qint64 nota) {
 }
 
 bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::validaAlmoxarifadoMaterial(const QString& material, const QVariant& almoxarifado) {
-    return AlmoxarifadoPermitido(almoxarifado.toDouble(), material);
+    // The check told the clerk why: the save stops without a second box.
+    if (!AlmoxarifadoPermitido(almoxarifado.toDouble(), material)) throw GravacaoInterrompida();
+    return true;
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::validaUnidadeGravacao(const QString& unidade) {
