@@ -378,7 +378,8 @@ std::string EscritaCruaDoCTe(PGconn* cru, long long nota) {
 double CTeSemUsuario(bench::Biblioteca& lib, PGconn* cru, const std::string& ufEmpresa) {
     auto& db = lib.db();
     // The parameter's situations map the freight, not the entry-tax rules.
-    bench::mustRun(cru, std::string(kCTeFrete) + "UPDATE velmo.config_velmo SET inicio_imposto_entrada_auto = NULL", kQuem);
+    // The note's closing after the save finds it among the notes the clerk sees.
+    bench::mustRun(cru, bench::visibilidade({}) + kCTeFrete + "UPDATE velmo.config_velmo SET inicio_imposto_entrada_auto = NULL", kQuem);
     double razao = 0;
     int numero = 5360000;
     for (int n : {10, 1000}) {
