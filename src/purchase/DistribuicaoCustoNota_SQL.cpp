@@ -57,10 +57,11 @@ VELMO_SQL_CATALOG(DistribuicaoCustoNota, IncluirNotaEntradaCusto_SQL);
 // The accounts the note's references leave to its cost lines.
 #define CONTA_DA_NOTA(c) "velmo_mat.pkg_nota_entrada__conta_permitida(CAST(:nota AS numeric), " c ".codigo_conta_contabil)"
 #define SEM_FILHOS(c) "velmo_fis.pkg_conta_contabil__possui_filhos(" c ".codigo_conta_contabil) = 0"
-// The cost objects (o) of the connected user.
-#define OBJETO_DO_USUARIO                                                                                                       \
+// The cost objects (o) of a user (the connected user, :usuario).
+#define OBJETO_DE(usuario)                                                                                                      \
     "FROM velmo_ger.objeto_custo o JOIN velmo_ger.objeto_custo_funcionario ocf ON ocf.codigo_objeto_custo = o.codigo_objeto_custo " \
-    "JOIN velmo_rh.funcionario f ON f.codigo_funcionario = ocf.codigo_funcionario AND upper(f.username) = upper(CAST(:usuario AS varchar)) "
+    "JOIN velmo_rh.funcionario f ON f.codigo_funcionario = ocf.codigo_funcionario AND upper(f.username) = upper(" usuario ") "
+#define OBJETO_DO_USUARIO OBJETO_DE("CAST(:usuario AS varchar)")
 // Commitments (e) of an expense group, active and financial, that a cost object of the user
 // reaches through a company row.
 #define EMPENHO_DO_USUARIO                                                                                                      \
@@ -103,12 +104,12 @@ const char VerificaLinhaCusto_SQL[] =
     "SELECT /*PRG #1754*/ CASE WHEN CAST(:objeto AS numeric) IS NULL OR CAST(:empenho AS numeric) IS NULL THEN 1 "
     // The unified chart: the user's active cost object with a childless account numbered like the
     // commitment that the note allows.
-    "WHEN CAST(:unificado AS numeric) = 1 THEN (SELECT count(*) " OBJETO_DO_USUARIO
+    "WHEN CAST(:unificado AS numeric) = 1 THEN (SELECT count(*) " OBJETO_DE("session_user")
     "JOIN velmo_fis.conta_contabil c ON c.conta = CAST(:empenho AS numeric) JOIN velmo_ger.empenho e ON e.codigo_empenho = c.conta "
     "WHERE o.codigo_objeto_custo = CAST(:objeto AS numeric) AND o.ativo = 1 AND " CONTA_DA_EMPRESA("c", ":empresa") " AND " SEM_FILHOS("c")
     " AND " CONTA_DA_NOTA("c") ") "
     // Otherwise: the user's cost object with a company row of the commitment.
-    "ELSE (SELECT count(*) " OBJETO_DO_USUARIO "JOIN velmo_ger.empenho_conta ec ON ec.codigo_objeto_custo = o.codigo_objeto_custo "
+    "ELSE (SELECT count(*) " OBJETO_DE("session_user") "JOIN velmo_ger.empenho_conta ec ON ec.codigo_objeto_custo = o.codigo_objeto_custo "
     "AND ec.codigo_empenho = CAST(:empenho AS numeric) AND ec.codigo_empresa = CAST(:empresa AS numeric) "
     "WHERE o.codigo_objeto_custo = CAST(:objeto AS numeric)) END AS objeto_permitido, "
     "(SELECT g.tipo FROM velmo_ger.empenho e JOIN velmo_ger.grupo_empenho g ON g.codigo_grupo_empenho = e.codigo_grupo_empenho "

@@ -27,7 +27,8 @@ extern const char IncluirNotaEntradaCusto_SQL[];
 namespace purchase {
 
 // Statements of the line dialog and of the unified chart of accounts. :nota is the note, whose
-// references restrict the accounts; :usuario the connected user; :empresa the note's company.
+// references restrict the accounts; :usuario the connected user (the line's checks read the
+// session's own); :empresa the note's company.
 
 // What a line's checks before it is stored read, in one row: objeto_permitido, the cost object
 // (:objeto) allowed to the user with the commitment (:empenho; :unificado 1, the account numbered

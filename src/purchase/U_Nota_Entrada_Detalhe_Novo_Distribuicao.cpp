@@ -280,7 +280,6 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_DistribuicaoCustoBeforePost(DataSet& d) {
     Sql leitura(VerificaLinhaCusto_SQL, {{"objeto", objeto},
                                          {"empenho", empenho},
                                          {"empresa", empresa},
-                                         {"usuario", velmo::RetornaUsuario()},
                                          {"nota", nota},
                                          {"unificado", plano_contas_unificado == 1 ? 1 : 0},
                                          {"conta", conta.toString().trimmed().isEmpty() ? QVariant() : conta}});
@@ -308,8 +307,8 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_DistribuicaoCustoBeforePost(DataSet& d) {
             Recusa(u8("Conta Contábil não é do último nível !"), MsgDlgType::mtError, dialogo.DBEdit3);
         d.FieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).SetValue(v.FieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).Value());
     }
-    // 4.
-    if (dialogo.plano_contas_unificado != 1) return;
+    // 4. The screen's own reading of the setting: the dialog has its own only once it was shown.
+    if (plano_contas_unificado != 1) return;
     dialogo.verifica_conta_contabil(empenho);
     auto& cc = *dialogo.Q_ContaContabil;
     const auto numero = [&cc](const char* c) { return cc.IsEmpty() ? 0 : cc.FieldByName(QString::fromLatin1(c)).AsInteger(); };
