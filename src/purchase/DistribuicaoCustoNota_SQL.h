@@ -33,7 +33,9 @@ namespace purchase {
 // What a line's checks before it is stored read, in one row: objeto_permitido, the cost object
 // (:objeto) allowed to the user with the commitment (:empenho; :unificado 1, the account numbered
 // like it that the note allows), 1 when either is missing; tipo_grupo, the commitment group's
-// type; codigo_conta_contabil and possui_filhos of the account numbered :conta of the company.
+// type; codigo_conta_contabil and possui_filhos of the account numbered :conta of the company;
+// with :unificado 1, conta_unificada, the account the commitment's account search takes first,
+// and objeto_na_conta and empenho_valido as the statement below gives them for it.
 extern const char VerificaLinhaCusto_SQL[];
 // Unified chart: objeto_na_conta, the active cost object tied to the account (:conta_contabil);
 // empenho_valido, the active, financial commitment numbered like a childless account the note allows.
