@@ -8,7 +8,6 @@
 #include "invoicing/TransferenciaCaixasFixture.h"
 #include "invoicing/U_ExportacaoProdutosExpedidos.h"
 #include "platform/db/Database.h"
-#include "platform/rtl/Abort.h"
 #include "platform/ui/Dialogs.h"
 
 using namespace platform::ui;

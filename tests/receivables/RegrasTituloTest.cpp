@@ -8,7 +8,6 @@
 #include "fixtures/Saida.h"
 #include "frame/U_PesquisaGlobal.h"
 #include "frame/U_Telas.h"
-#include "platform/rtl/Abort.h"
 #include "platform/rtl/Clock.h"
 #include "platform/rtl/Decimal.h"
 #include "platform/ui/Controls.h"
