@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/U_Erro.h"
+#include "fixtures/Numero.h"
 #include "invoicing/TransferenciaCaixasFixture.h"
 #include "invoicing/U_ExportacaoProdutosExpedidos.h"
 #include "platform/db/Database.h"
@@ -57,9 +58,7 @@ protected:
     // An order number typed as the clerk types it, then leaving the field for `proximo`; false
     // when the field's exit refuses it and keeps the focus.
     bool digitaPedido(velmo::TNumEdit* campo, long long pedido, QWidget* proximo) {
-        tela->SetActiveControl(campo);
-        campo->selectAll();
-        for (QChar ch : QString::number(pedido)) campo->TypeChar(ch);
+        testes::digitaNumero(*tela, campo, double(pedido));
         const bool saiu = tela->SetActiveControl(proximo);
         EXPECT_EQ(tela->ActiveControl(), saiu ? proximo : campo);
         return saiu;

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
 
-#include <QItemSelectionModel>
 #include <QTableView>
 
 #include <thread>
@@ -14,6 +13,7 @@
 #include "billing/FakeServidorDocumentos.h"
 #include "billing/FaturamentoTeste.h"
 #include "fixtures/Grade.h"
+#include "fixtures/Numero.h"
 #include "frame/U_Login_Confirmacao.h"
 #include "frame/U_PesquisaGlobal.h"
 #include "frame/U_VELMO.h"
@@ -66,9 +66,7 @@ protected:
     }
     // The load's number typed as the clerk types it, then "Sair" to take it.
     static void escolheRomaneio(loads::TF_DigitacaoPedidoSelecionaRomaneio& s, long long numero) {
-        s.SetActiveControl(s.NumEdit1);
-        s.NumEdit1->selectAll();
-        for (QChar ch : QString::number(numero)) s.NumEdit1->TypeChar(ch);
+        testes::digitaNumero(s, s.NumEdit1, double(numero));
         EXPECT_TRUE(s.B_Sair->Press());
     }
     // Picks the rows of these orders in a grid, in this order: a click on the first, Ctrl+click on the others.
