@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QItemSelectionModel>
 #include <QTableView>
 
 #include <QTemporaryDir>
