@@ -260,6 +260,8 @@ protected:
     virtual void geraDistribuicoesGravacao() { geraDistribuicaoCustoAutomatica(); }
     void geraDistribuicaoCustoAutomatica();
     void confereDistribuicao();
+    // What a direct-application item's lines must add up to.
+    virtual rtl::Decimal valorDistribuivel(platform::db::DataSet& item);
     virtual void confereTitulos();
     void confereEntidade();
     void confereChaveAcesso();

@@ -41,9 +41,7 @@ bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CategoriaExigeOrdemCompra(qint64 
     return categoriaExigeOrdemCompra(double(categoria));
 }
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::geraDistribuicaoCustoAutomatica() {
-    TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::geraDistribuicaoCustoAutomatica();
-}
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::geraDistribuicaoCustoAutomatica() { GeraDistribuicaoOrdemCompra(); }
 
 // ---- The frame's steps for this layout.
 
@@ -116,6 +114,13 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::geraDistribuicoesGravacao() {
     geraDistribuicaoCustoAutomatica();
     if (velmo::ImportacaoXMLEmAndamento) geraDistribuicaoCustoMultiCte();
     geraDistribuicaoCustoFrete();
+    // The materials whose lines came from orders, whatever the clerk did to them since.
+    freteNasLinhas_.clear();
+    auto& c = *RxMDistribuicaoCusto;
+    c.SetFiltered(false);
+    platform::db::ControlsOff quieto(c);
+    for (c.First(); !c.Eof(); c.Next())
+        if (c.FieldByName(QStringLiteral("DaOrdemCompra")).AsInteger() == 1) freteNasLinhas_.insert(c.FieldByName(QStringLiteral("ProdutoPara")).AsString());
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::completaCabecalhoGravacao(platform::db::Params& valores) {

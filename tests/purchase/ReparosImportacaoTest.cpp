@@ -1,8 +1,8 @@
 // The third-generation import screen's mends, driven as the clerk (or the unattended freight entry)
 // drives it: the ST withheld earlier in the chain, a CT-e's paper notes, the boxes counted, the IPI
 // situation learned, a bulletin another note took. Supplier 9471's codes
-// "AB-1" to "AB-3" are material 4871 (location 2501); category 5390 learns as the demo's 4870 and
-// counts boxes; freight category 5391 relates a CT-e's documents.
+// "AB-1" to "AB-3" are material 4871 (location 2501); categories 5413 (which counts boxes) and 5414
+// learn as the demo's 4870; freight category 5415 relates a CT-e's documents.
 #include <gtest/gtest.h>
 
 #include <QPointer>
@@ -10,6 +10,8 @@
 #include "fixtures/DocumentosFornecedorV3.h"
 #include "frame/U_Erro.h"
 #include "frame/U_PesquisaGlobal.h"
+#include "platform/rtl/Clock.h"
+#include "platform/ui/Screens.h"
 #include "purchase/ImportacaoXmlV3.h"
 #include "purchase/ImportacaoXmlV3Clerk.h"
 #include "purchase/TelaNotaEntrada.h"
@@ -84,9 +86,9 @@ protected:
                  "INSERT INTO velmo_mat.material_fornecedor (codigo_fornecedor, codigo_material_fornecedor, codigo_material) VALUES "
                  "(9471, 'AB-1', '4871'), (9471, 'AB-2', '4871'), (9471, 'AB-3', '4871');"
                  "INSERT INTO velmo_mat.categoria_nota_entrada (id_categoria_nota_entrada, descricao, utiliza_quantidade_caixa) "
-                 "VALUES (5390, 'COMPRA EM CAIXAS (XML)', 1), (5394, 'COMPRA (XML)', 0);"
+                 "VALUES (5413, 'COMPRA EM CAIXAS (XML)', 1), (5414, 'COMPRA (XML)', 0);"
                  "UPDATE velmo.config_velmo SET inicio_nova_dev_financeira = NULL");
-        adminSql(importacaov3::AprendidoComo4870Sql(5390) + ";" + importacaov3::AprendidoComo4870Sql(5394));
+        adminSql(importacaov3::AprendidoComo4870Sql(5413) + ";" + importacaov3::AprendidoComo4870Sql(5414));
         kitFiscal(exe);
         empresaNaAutoridade(autoridade);
     }
@@ -160,8 +162,8 @@ TEST_F(ReparosGravacaoV3, TheItemRowKeepsTheWithheldSTAndTheBoxesTheClerkTyped) 
         const char* caixas;  // typed on the first row (nullptr: the column is not shown)
         std::string item;
     } casos[] = {
-        {"a category that counts boxes", 5390, "5390", "12", "4871|0.00|0.0000|0.00|-|12.00 ; 4871|100.00|18.0000|6.00|1|-"},
-        {"one that does not", 5391, "5394", nullptr, "4871|0.00|0.0000|0.00|-|- ; 4871|100.00|18.0000|6.00|1|-"},
+        {"a category that counts boxes", 5390, "5413", "12", "4871|0.00|0.0000|0.00|-|12.00 ; 4871|100.00|18.0000|6.00|1|-"},
+        {"one that does not", 5391, "5414", nullptr, "4871|0.00|0.0000|0.00|-|- ; 4871|100.00|18.0000|6.00|1|-"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -206,7 +208,7 @@ TEST_F(ReparosGravacaoV3, ASecondImportFindsTheIPISituationTheFirstLearned) {
             n.ipi = {c.ipi, c.ipi, c.ipi};
             const bool primeira = std::string(vez) == "first";
             importa(fakes::DocumentoNFe400(n), [&](TelaV3& t) {
-                preenche(t, "5390");
+                preenche(t, "5413");
                 auto& g = *t.cxGrid1DBBandedTableView1;
                 for (int l = 0; l < g.ViewRowCount(); ++l) {
                     if (primeira) EXPECT_TRUE(g.EditCell(l, QStringLiteral("IpiPara"), QStringLiteral("02")));
@@ -215,7 +217,7 @@ TEST_F(ReparosGravacaoV3, ASecondImportFindsTheIPISituationTheFirstLearned) {
                 gravaComSucesso(t);
             });
             EXPECT_EQ(valorSql("SELECT string_agg(codigo_situacao_ipi_de || '>' || codigo_situacao_ipi_para, ' ' ORDER BY codigo_situacao_ipi_de) "
-                               "FROM velmo_mat.depara_situacao_tributaria_ipi WHERE sequencial_categoria_entrada = 5390 AND codigo_situacao_ipi_de = '" +
+                               "FROM velmo_mat.depara_situacao_tributaria_ipi WHERE sequencial_categoria_entrada = 5413 AND codigo_situacao_ipi_de = '" +
                                std::string(c.de) + "'"),
                       std::string(c.de) + ">02");
         }
@@ -227,13 +229,13 @@ TEST_F(ReparosGravacaoV3, ASecondImportFindsTheIPISituationTheFirstLearned) {
 // other note.
 TEST_F(ReparosGravacaoV3, ABulletinTakenMeanwhileStopsTheNoteAndSaysWhich) {
     adminSql("INSERT INTO velmo_mat.categoria_nota_entrada (id_categoria_nota_entrada, descricao, solicitar_boletim_ocorrencia, "
-             "imprime_nota_devolucao) VALUES (5397, 'RETORNO COM B.O. (XML)', 1, 0);"
+             "imprime_nota_devolucao) VALUES (5416, 'RETORNO COM B.O. (XML)', 1, 0);"
              "UPDATE velmo_fin.cliente SET id_entidade = NULL WHERE id_entidade = 9471;"
              "INSERT INTO velmo_fin.cliente (codigo_cliente, id_entidade, cgc, razao_social) VALUES "
              "(5397, 9471, '11222333000181', 'ABATEDOURO 9471 (CLIENTE)');"
              "INSERT INTO velmo_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, situacao, especie, "
              "data_emissao, codigo_fornecedor, valor_total) VALUES (5397, 1, 5397, '1', 'A', 'NFE', TIMESTAMP '2026-12-14 00:00:00', 9471, 10)");
-    adminSql(importacaov3::AprendidoComo4870Sql(5397));
+    adminSql(importacaov3::AprendidoComo4870Sql(5416));
     const struct Caso {
         const char* nome;
         int numero, boletim;
@@ -261,7 +263,7 @@ TEST_F(ReparosGravacaoV3, ABulletinTakenMeanwhileStopsTheNoteAndSaysWhich) {
                  "INSERT INTO velmo_ven.boletim_ocorrencia_dev_item (id_boletim_ocorrencia_dev, sequencial_produto) VALUES (" + b + ", 1)");
         const fakes::NFe400 n = nfe(c.numero);
         importa(fakes::DocumentoNFe400(n), [&](TelaV3& t) {
-            preenche(t, "5397");
+            preenche(t, "5416");
             script.ExpectModal("F_PesquisaGlobal5", [&](Form& f) {
                 auto& p = static_cast<velmo::TF_PesquisaGlobal5&>(f);
                 p.B_Localiza->Press();
@@ -289,26 +291,26 @@ TEST_F(ReparosGravacaoV3, ABulletinTakenMeanwhileStopsTheNoteAndSaysWhich) {
 
 // ---- A CT-e's paper notes.
 
-// Freight category 5391 relates the CT-e's documents; its parameter maps the freight to 4871.
-// Producer notes 5391 and 5392 share date, species, number and series and differ by value.
+// Freight category 5415 relates the CT-e's documents; its parameter maps the freight to 4871.
+// Producer notes 5411 and 5412 share date, species, number and series and differ by value.
 class ReparosDocumentosCTe : public ReparosGravacaoV3 {
 protected:
     void SetUp() override {
         ReparosGravacaoV3::SetUp();
         adminSql("INSERT INTO velmo_mat.categoria_nota_entrada (id_categoria_nota_entrada, descricao, servicos, relacionar_documentos) "
-                 "VALUES (5391, 'FRETE DE NOTAS DE PRODUTOR (XML)', 1, 1);"
+                 "VALUES (5415, 'FRETE DE NOTAS DE PRODUTOR (XML)', 1, 1);"
                  "INSERT INTO velmo_mat.parametro_import_xml_cte (sequencial_categoria_entrada, material_descricao_de, codigo_material, "
                  "unidade_medida, cst_icms, aliquota_icms, cst_ipi, aliquota_ipi, cst_pis_cofins, aliquota_pis, aliquota_cofins) VALUES "
-                 "(5391, 'Frete', 4871, 'KG', '090', 12, '03', 0, '70', 1.65, 7.6);"
+                 "(5415, 'Frete', 4871, 'KG', '090', 12, '03', 0, '70', 1.65, 7.6);"
                  "INSERT INTO velmo_mat.depara_natureza_operacao (sequencial_categoria_entrada, codigo_natureza_operacao_de, "
-                 "codigo_natureza_operacao_para) VALUES (5391, '6353', '1353');"
+                 "codigo_natureza_operacao_para) VALUES (5415, '6353', '1353');"
                  "DELETE FROM velmo_mat.natureza_operacao WHERE codigo_natureza_operacao = 1353;"
                  "INSERT INTO velmo_mat.natureza_operacao (codigo_natureza_operacao, tipo_natureza, descricao, operacao, nome) "
                  "SELECT 1353, CASE WHEN (SELECT e.uf FROM velmo_mat.fornecedor f JOIN velmo_ven.entidade e ON e.id_entidade = f.id_entidade "
                  "WHERE f.codigo_fornecedor = 9471) = (SELECT uf FROM velmo_fis.empresa WHERE codigo_empresa = 1) THEN 'DE' ELSE 'FE' END, "
                  "'FRETE', 'E', 'FRETE';"
                  "INSERT INTO velmo_pec.nota_fiscal_produtor (id_nota_fiscal_produtor, numero_nota_fiscal_produtor, data_emissao, valor_total, "
-                 "serie, especie) VALUES (5391, '123', '2026-12-10', 100, '1', 'NFP'), (5392, '123', '2026-12-10', 250, '1', 'NFP')");
+                 "serie, especie) VALUES (5411, '123', '2026-12-10', 100, '1', 'NFP'), (5412, '123', '2026-12-10', 250, '1', 'NFP')");
     }
     // The carrier's CT-e `numero` over two producer notes and a paper note nobody has.
     static fakes::CTeFornecedor cte(int numero) {
@@ -343,19 +345,53 @@ TEST_F(ReparosDocumentosCTe, TheClerkSeesTheCTesPaperNotesAndTheSaveRelatesEachP
             linhas << celulas.join(u'|');
         }
         EXPECT_EQ(linhas.join(u'\n').toStdString(), "04|123|10/12/2026|NFP|1||\n04|123|10/12/2026|NFP|1||\n01|77|11/12/2026|NF|2||");
-        preenche(t, "5391");
+        preenche(t, "5415");
         EXPECT_FALSE(t.pnlDocRefNaoEncontrado->isVisible());
         gravaComSucesso(t);
     }, "CTE");
-    EXPECT_EQ(documentos(c), "R|NFP|5392 ; R|NFP|5391 ; I|NF|77|2|11/12/2026");
+    EXPECT_EQ(documentos(c), "R|NFP|5412 ; R|NFP|5411 ; I|NF|77|2|11/12/2026");
 }
 
 // Unattended, as the freight entry drives the screen: the same rows, nothing shown.
 TEST_F(ReparosDocumentosCTe, UnattendedTheCTesPaperNotesAreRelatedToTheEntry) {
     const fakes::CTeFornecedor c = cte(5402);
-    EXPECT_EQ(importacaov3::ImportaCTeSemUsuario(c, 5391), QString());
+    EXPECT_EQ(importacaov3::ImportaCTeSemUsuario(c, 5415), QString());
     EXPECT_TRUE(script.shown.empty()) << script.shown.front().text.toStdString();
-    EXPECT_EQ(documentos(c), "R|NFP|5392 ; R|NFP|5391 ; I|NF|77|2|11/12/2026");
+    EXPECT_EQ(documentos(c), "R|NFP|5412 ; R|NFP|5411 ; I|NF|77|2|11/12/2026");
+}
+
+// The demo as the clerk reaches it by the screen's name: supplier 9471's CT-e 5390 over two producer
+// notes of one number and a model 01 note nobody has, entered in category 5390.
+class ReparosDemoV3 : public purchasetest::TelaNotaEntrada {
+protected:
+    void SetUp() override {
+        iniciaClone("t_reparos_demo_v3_");
+        purchase::RegistraNotaEntradaDeParaV3();
+        purchase::item::RegistraItemNotaEntrada();
+    }
+    static constexpr char kChave[] = "41261211222333000181570010000053901000053905";
+};
+
+TEST_F(ReparosDemoV3, TheDemoCTeOverPaperNotesRelatesEachProducerNote) {
+    script.Expect("InputQuery", QStringLiteral("Chave de acesso do documento"), QString::fromLatin1(kChave));
+    script.Expect("MessageDlg", QStringLiteral("Foi localizado um título de adiantamento"), int(mrNo));
+    script.ExpectModal("F_Nota_Entrada_DE_PARA_Produtos_V3_Novo", [&](Form& f) {
+        auto& t = static_cast<TelaV3&>(f);
+        EXPECT_EQ(t.cxGridDocReferenciados->ViewRowCount(), 3);
+        t.edt_Data->TypeText(rtl::Now().date().toString(QStringLiteral("dd/MM/yyyy")));
+        t.SetActiveControl(t.edt_CategoriaEntrada);
+        t.edt_CategoriaEntrada->TypeText(QStringLiteral("5390"));
+        t.SetActiveControl(t.edt_Data);
+        script.Expect("MessageBox", QStringLiteral("Documento 5390 - Dados Importados com sucesso."), IDOK);
+        script.ExpectModal("F_Nota_Entrada_Detalhe_Novo", [](Form& d) { d.Close(); });
+        t.B_Grava->Press();
+    });
+    EXPECT_TRUE(ScreenRegistry::Open(QString::fromLatin1(velmo::telas::kNotaEntradaDeParaProdutosV3)));
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(valorSql("SELECT string_agg(concat_ws('|', d.tipo, d.modelo, d.id_nota_fiscal_produtor, d.numero_documento, d.serie), ' ; ' "
+                       "ORDER BY d.id_nota_entrada_documentos) FROM velmo_mat.nota_entrada_documentos d JOIN velmo_mat.nota_entrada n "
+                       "ON n.sequencial_nota_entrada = d.sequencial_nota_entrada WHERE n.chave_acesso = '" + std::string(kChave) + "'"),
+              "R|NFP|5390 ; R|NFP|5391 ; I|NF|5392|2");
 }
 
 }  // namespace
