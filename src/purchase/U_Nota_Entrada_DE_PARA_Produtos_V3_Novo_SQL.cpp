@@ -44,16 +44,20 @@ const char Q_BuscaNotaEntradaSaida_SQL[] =
     "WHERE nf.chave_acesso = CAST(:CHAVE AS varchar) AND s.codigo_empresa = CAST(:CODIGO_EMPRESA AS numeric)"
     ") x ORDER BY x.tipo LIMIT 1";
 
-// The stored supplier documents of the layouts this screen reads, the NF-e first, newest first;
-// an NF-e stored without its items (a summary) is not offered.
+// The newest stored supplier document of the company (:CODIGO_EMPRESA) in a layout this screen
+// reads, an NF-e before a CT-e; an NF-e stored without its items (a summary) is not offered. A
+// document is the company's when the distribution service fetched it for the company or when the
+// company's CNPJ names a party after the issuer.
 const char Q_DocumentosFornecedorV3_SQL[] =
+    "WITH empresa AS (SELECT '<CNPJ>' || velmo.so_numero(e.cgc) || '</CNPJ>' AS cnpj FROM velmo_fis.empresa e "
+    "WHERE e.codigo_empresa = CAST(:CODIGO_EMPRESA AS numeric)) "
     "SELECT x.chave, CASE WHEN substr(x.chave, 21, 2) = '57' THEN 'CTE' ELSE 'NFE' END AS especie "
-    "FROM velmo_fis.mde_xmlnfe x "
-    "WHERE (substr(x.chave, 21, 2) <> '57' AND position('versao=\"4.00\"' IN convert_from(x.arquivo_xml, 'UTF8')) > 0 "
-    "AND position('<det ' IN convert_from(x.arquivo_xml, 'UTF8')) > 0) "
-    "OR (substr(x.chave, 21, 2) = '57' AND (position('versao=\"3.00\"' IN convert_from(x.arquivo_xml, 'UTF8')) > 0 "
-    "OR position('versao=\"4.00\"' IN convert_from(x.arquivo_xml, 'UTF8')) > 0)) "
-    "ORDER BY CASE WHEN substr(x.chave, 21, 2) = '57' THEN 1 ELSE 0 END, x.id_mde_xmlnfe DESC";
+    "FROM velmo_fis.mde_xmlnfe x CROSS JOIN empresa CROSS JOIN LATERAL (SELECT convert_from(x.arquivo_xml, 'UTF8') AS t) d "
+    "WHERE ((substr(x.chave, 21, 2) <> '57' AND position('versao=\"4.00\"' IN d.t) > 0 AND position('<det ' IN d.t) > 0) "
+    "OR (substr(x.chave, 21, 2) = '57' AND (position('versao=\"3.00\"' IN d.t) > 0 OR position('versao=\"4.00\"' IN d.t) > 0))) "
+    "AND (position(empresa.cnpj IN substr(d.t, position('</emit>' IN d.t))) > 0 "
+    "OR EXISTS (SELECT 1 FROM velmo_fis.mde_consultaretorno r WHERE r.chave = x.chave AND r.codigo_empresa = CAST(:CODIGO_EMPRESA AS numeric))) "
+    "ORDER BY CASE WHEN substr(x.chave, 21, 2) = '57' THEN 1 ELSE 0 END, x.id_mde_xmlnfe DESC LIMIT 1";
 
 // The supplier's product codes (:CODIGOS, an array) to the materials learned for them under any
 // supplier registered with the issuer's CNPJ; the first supplier's row of a code wins.
