@@ -244,7 +244,6 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(Form* owner, TF_T
     };
     velmo::LigaAtualizacao(*Q_Observacao, Upd_Observacao, Upd_Observacao_Insert_SQL, Upd_Observacao_Modify_SQL, Upd_Observacao_Delete_SQL);
     Q_Observacao->AfterInsert = [this](DataSet& d) { Q_ObservacaoAfterInsert(d); };
-    Q_Observacao->AfterPost = [this](DataSet& d) { Q_ObservacaoAfterPost(d); };
     qryTituloReceberBoleto->AfterOpen = [](DataSet& d) {
         if (auto* f = d.FindField(QStringLiteral("VALOR_BOLETO"))) f->DisplayFormat = QStringLiteral(",0.00");
     };
@@ -730,6 +729,9 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(Form* owner, TF_T
                                        {.Caption = "Série", .FieldName = "SERIE", .Width = 60},
                                        {.Caption = "Valor", .FieldName = "VALOR", .Width = 110, .Alignment = Qt::AlignRight | Qt::AlignVCenter}});
         DBGrid_Observacao->ReadOnly = false;
+        // "Adiciona" and "Modifica" leave the row to be typed in the grid itself.
+        for (const char* c : {"DIA", "N_NOTA", "SERIE", "VALOR"})
+            DBGrid_Observacao->SetColumnEditing(DBGrid_Observacao->ColumnIndex(QString::fromLatin1(c)), true);
         DBGrid_Observacao->OnTitleClick = [this](Grid& g, int c) { velmo::OrdenaPorColuna(g, c); };
         vo->addWidget(DBGrid_Observacao, 1);
         auto* botoes = new QHBoxLayout();

@@ -154,7 +154,8 @@ public:
     void b_mod_observacaoClick(QObject* sender);
     void b_del_observacaoClick(QObject* sender);
     void Q_ObservacaoAfterInsert(platform::db::DataSet& ds);
-    void Q_ObservacaoAfterPost(platform::db::DataSet& ds);
+    // The rows without their day or their value, dropped before the save writes the others.
+    void descartaObservacoesIncompletas();
 
     // "Comentários": the follow-up comments, read again each time the tab is entered.
     platform::db::Query* Q_Comentario;

@@ -27,10 +27,9 @@ void TF_Titulo_Receber_Novo_Detalhe::Grava() {
 void TF_Titulo_Receber_Novo_Detalhe::B_GravaClick(QObject*) {
     // The pending exit runs first, so that its value reaches the row.
     ExecutaOnExit();
-    // On an empty set this appends a row; its after-post discards it again.
     if (Q_Observacao->Active()) {
-        Q_Observacao->Edit();
-        Q_Observacao->Post();
+        if (Q_Observacao->Editing()) Q_Observacao->Post();
+        descartaObservacoesIncompletas();
     }
     if (tituloDevolucao()) {
         // The wizard stores everything at its end: no transaction here. The title goes first, so that
@@ -52,10 +51,17 @@ void TF_Titulo_Receber_Novo_Detalhe::Q_ObservacaoAfterInsert(DataSet& d) {
     d.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).SetValue(valor("SEQUENCIAL_TITULO_RECEBER"));
 }
 
-void TF_Titulo_Receber_Novo_Detalhe::Q_ObservacaoAfterPost(DataSet& d) {
-    // A row without its day or its value is no observation.
-    if (d.FieldByName(QStringLiteral("DIA")).AsString().trimmed().isEmpty() || d.FieldByName(QStringLiteral("VALOR")).IsNull())
-        d.Delete();
+void TF_Titulo_Receber_Novo_Detalhe::descartaObservacoesIncompletas() {
+    // A row without its day or its value is no observation. The grid posts each cell as it is
+    // typed, so a row is judged only when the title is saved, not while half typed.
+    auto& d = *Q_Observacao;
+    d.First();
+    while (!d.Eof()) {
+        if (d.FieldByName(QStringLiteral("DIA")).AsString().trimmed().isEmpty() || d.FieldByName(QStringLiteral("VALOR")).IsNull())
+            d.Delete();
+        else
+            d.Next();
+    }
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::b_add_observacaoClick(QObject*) {

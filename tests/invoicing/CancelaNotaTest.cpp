@@ -4,7 +4,11 @@
 // work commits, so each test has a clone of its own.
 #include <gtest/gtest.h>
 
+#include <QPointer>
+#include <QScopeGuard>
+
 #include "billing/FaturamentoTeste.h"
+#include "billing/U_Gera_Nota_Saida.h"
 #include "fixtures/Parametros.h"
 #include "frame/U_Erro.h"
 #include "frame/U_Telas.h"
@@ -225,6 +229,17 @@ TEST_F(CancelaNota, DeletingANoteTakesItsTitlesAndBoxesOrNothing) {
     executaSql(parametros::sistema("faturamento_manual", 1));
     executaSql("UPDATE velmo_mat.nota_saida SET situacao = 'G' WHERE sequencial_nota_saida = 98531;"
                "UPDATE velmo_ven.romaneio SET distribuir = 'C' WHERE sequencial_romaneio = 9");
+    // The boxes of a butcher's load are already distributed: the clerk deletes its note with the
+    // note-generation screen open on the load.
+    platform::db::Query carga;
+    carga.SetSql(QStringLiteral("SELECT sequencial_romaneio, codigo_empresa, distribuir FROM velmo_ven.romaneio WHERE sequencial_romaneio = 9"));
+    carga.Open();
+    QPointer<billing::TF_Gera_Nota_Saida> geracao = Form::Create<billing::TF_Gera_Nota_Saida>(nullptr);
+    auto fecha = qScopeGuard([&geracao] {
+        if (geracao) geracao->Free();
+    });
+    geracao->Recebe({&carga, hojeNoServidor()});
+    geracao->Show();
     localizaCarga();
     const std::string restos =
         "SELECT (SELECT count(*) FROM velmo_fin.titulo_receber WHERE sequencial_titulo_receber = 98531) || '/' ||"
@@ -243,12 +258,10 @@ TEST_F(CancelaNota, DeletingANoteTakesItsTitlesAndBoxesOrNothing) {
         vaiPara(98531);
         ASSERT_TRUE(F_Nota_Faturada->b_excluir->isVisible());
         script.Expect("MessageDlg", QStringLiteral("Deseja excluir registro?"), int(mrYes));
-        if (c.falha) {
-            script.Expect("MessageDlg", QStringLiteral("A nota não pode ser excluída"), int(mrOk));
-            EXPECT_THROW(F_Nota_Faturada->b_excluirClick(nullptr), rtl::EAbort);
-        } else {
-            F_Nota_Faturada->b_excluirClick(nullptr);
-        }
+        if (c.falha) script.Expect("MessageDlg", QStringLiteral("A nota não pode ser excluída"), int(mrOk));
+        // A refused delete ends in a silent abort: the press reports it.
+        EXPECT_EQ(F_Nota_Faturada->b_excluir->Press(), !c.falha);
+        EXPECT_TRUE(script.Done());
         EXPECT_EQ(q(restos), c.depois);
         EXPECT_EQ(situacaoNaGrade(98531).isEmpty(), !c.falha);
     }

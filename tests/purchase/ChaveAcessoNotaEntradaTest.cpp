@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
+#include <QTimer>
 
 #include "fixtures/Ajuste.h"
 #include "fixtures/CaTeste.h"
@@ -375,11 +375,17 @@ TEST_F(ChaveAcessoNota, TheTimerHidesTheResultTextAfterSixSeconds) {
         digita(d, d.DBEdit_ChaveAcessoNFe, kAutorizada);
         EXPECT_TRUE(d.SBSinconizaSEFAZ->Press());
         ASSERT_TRUE(d.LblResultadoSefaz->isVisibleTo(&d));
-        QElapsedTimer relogio;
-        relogio.start();
-        while (d.LblResultadoSefaz->isVisibleTo(&d) && relogio.elapsed() < 9000) QApplication::processEvents(QEventLoop::AllEvents, 50);
+        // The screen's own clock, started afresh by the search for six seconds; its tick is fired
+        // instead of waiting for it.
+        auto* relogio = d.TimerSefaz->findChild<QTimer*>();
+        ASSERT_NE(relogio, nullptr);
+        ASSERT_TRUE(relogio->isActive());
+        EXPECT_EQ(relogio->interval(), 6000);
+        EXPECT_GT(relogio->remainingTime(), 5000);
+        QApplication::processEvents();
+        EXPECT_TRUE(d.LblResultadoSefaz->isVisibleTo(&d));
+        ASSERT_TRUE(QMetaObject::invokeMethod(relogio, "timeout"));
         EXPECT_FALSE(d.LblResultadoSefaz->isVisibleTo(&d));
-        EXPECT_GE(relogio.elapsed(), 5000);
         EXPECT_TRUE(d.LblResultadoSefaz->text().isEmpty());
         EXPECT_EQ(FontColorOf(d.LblResultadoSefaz), QColor(Qt::black));
     });

@@ -24,7 +24,10 @@
 #include "platform/rtl/Errors.h"
 #include "platform/rtl/ScopeExit.h"
 #include "platform/ui/Grid.h"
+#include "frame/U_Telas.h"
+#include "receivables/AbreTitulo.h"
 #include "receivables/U_Titulo_Receber_Novo.h"
+#include "receivables/U_Titulo_Receber_Novo_Detalhe.h"
 
 using namespace platform::ui;
 using platform::db::DataSet;
@@ -71,14 +74,14 @@ protected:
     void estados(bool a, bool l, bool v) {
         const std::pair<CheckBox*, bool> caixas[] = {{lista->cbAbertos, a}, {lista->cbLiquidados, l}, {lista->cbVencidos, v}};
         for (const auto& [c, on] : caixas)
-            if (on) c->SetChecked(true);
+            if (on && !c->Checked()) c->Press();
         for (const auto& [c, on] : caixas)
-            if (!on) c->SetChecked(false);
+            if (!on && c->Checked()) c->Press();
     }
     bool pesquisa(int campo, const QString& operador, const QString& texto) {
         lista->cbCampo->Choose(campo);
         lista->cbOperador->Choose(lista->cbOperador->Items().indexOf(operador));
-        lista->edConteudo->setText(texto);
+        lista->edConteudo->TypeText(texto);
         return lista->B_Pesquisa->Press();
     }
     int coluna(const char* campo) { return lista->view_TituloReceber->ColumnIndex(QString::fromLatin1(campo)); }
@@ -147,11 +150,11 @@ TEST_F(ListaTitulos, TheStateBoxesTakeTheirTitles) {
         lista->B_Pesquisa->Press();
         EXPECT_EQ(chaves(), titulos(c.condicao));
     }
-    // No box ticked (as a caller may ask) is every title, as all three.
-    lista->AbreTitulos(0, 0, "N", "N", "N");
+    // Every box ticked on every company is every title.
+    tituloreceberteste::pesquisaTodos(*lista, 0);
     EXPECT_EQ(chaves(), titulos("TRUE"));
     // One company.
-    lista->lcEmpresa->ChooseKey(2);
+    ASSERT_TRUE(lista->lcEmpresa->ChooseKey(2));
     EXPECT_EQ(chaves(), titulos("T.codigo_empresa = 2"));
 }
 
@@ -167,12 +170,28 @@ TEST_F(ListaTitulos, OneBoxStaysTicked) {
 TEST_F(ListaTitulos, ACallersKeyGivesThatTitleWhateverTheBoxesAndTheOperatorSay) {
     lista->cbCampo->Choose(TF_Titulo_Receber_Novo::cValor);
     lista->cbOperador->Choose(lista->cbOperador->Items().indexOf(QStringLiteral(">")));
-    for (const char* estado : {"SNN", "NNS", "NNN"}) {
+    lista->edConteudo->TypeText(QStringLiteral("999999"));
+    // The billing screen asks the list for the title to change (9626 is settled and overdue).
+    auto& chamada = dynamic_cast<velmo::telas::ListaTitulosReceber&>(*lista);
+    for (const char* estado : {"SNN", "NNS", "SSS"}) {
         SCOPED_TRACE(estado);
-        lista->AbreTitulos(1, 9626, QString(QLatin1Char(estado[0])), QString(QLatin1Char(estado[1])), QString(QLatin1Char(estado[2])));
+        estados(estado[0] == 'S', estado[1] == 'S', estado[2] == 'S');
+        bool mostrou = false;
+        script.ExpectModal(QStringLiteral("F_Titulo_Receber_Novo_Detalhe"), [&](Form& f) {
+            mostrou = true;
+            // Read off the grid: moving the dataset would post the title being changed.
+            auto& g = *lista->view_TituloReceber;
+            ASSERT_EQ(g.ViewRowCount(), 1);
+            EXPECT_EQ(g.ViewValue(0, QStringLiteral("CHAVE")).toLongLong(), 9626);
+            EXPECT_EQ(static_cast<receivables::TF_Titulo_Receber_Novo_Detalhe&>(f).DBEdit_Chave->text(), QStringLiteral("9626"));
+            static_cast<receivables::TF_Titulo_Receber_Novo_Detalhe&>(f).B_Sair->Press();
+        });
+        chamada.AlteraTitulo({1, 9626});
+        EXPECT_TRUE(mostrou);
         EXPECT_EQ(chaves(), Chaves({9626}));
+        EXPECT_EQ(lista->cbOperador->Text(), QStringLiteral("="));
+        lista->cbOperador->Choose(lista->cbOperador->Items().indexOf(QStringLiteral(">")));
     }
-    EXPECT_EQ(lista->cbOperador->Text(), QStringLiteral("="));
 }
 
 TEST_F(ListaTitulos, TheFieldTextBecomesTheBlocksConditionAndValue) {
@@ -202,7 +221,7 @@ TEST_F(ListaTitulos, TheFieldTextBecomesTheBlocksConditionAndValue) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.texto);
-        lista->rgCaixa->SetItemIndex(c.caixa);
+        ASSERT_TRUE(lista->rgCaixa->Choose(c.caixa));
         pesquisa(c.campo, QString::fromUtf8(c.operador), QString::fromUtf8(c.texto));
         EXPECT_EQ(chaves(), titulos(c.condicao));
         // Item 20's text is rewritten as the column holds it.
@@ -216,8 +235,8 @@ TEST_F(ListaTitulos, TheFieldTextBecomesTheBlocksConditionAndValue) {
     EXPECT_FALSE(lista->edConteudo->isVisibleTo(lista));
     EXPECT_TRUE(lista->Panel_Periodo->isVisibleTo(lista));
     const QDate hoje = hojeNoServidor();
-    lista->deDataInicial->SetDate(hoje.addDays(-10));
-    lista->deDataFinal->SetDate(hoje.addDays(10));
+    lista->deDataInicial->TypeText(hoje.addDays(-10).toString(QStringLiteral("dd/MM/yyyy")));
+    lista->deDataFinal->TypeText(hoje.addDays(10).toString(QStringLiteral("dd/MM/yyyy")));
     lista->B_Pesquisa->Press();
     EXPECT_EQ(chaves(), titulos("T.data_vencimento BETWEEN H.hoje - interval '10 days' AND H.hoje + interval '10 days'"));
 }
@@ -514,7 +533,7 @@ TEST_F(ListaTitulos, TheAmountsAreTheReceivablesPackagesOwn) {
 }
 
 TEST_F(ListaTitulos, TheUpdateObjectStoresEmptyAmountsAsZeroAndTheOriginsManualFlag) {
-    lista->AbreTitulos(1, -1, "N", "N", "N");
+    tituloreceberteste::pesquisaTodos(*lista, 1);
     auto& q = *lista->Q_Titulo_Receber;
     const auto novo = [&](const char* origem, int manual) {
         q.Append();
@@ -546,7 +565,7 @@ TEST_F(ListaTitulos, TheUpdateObjectStoresEmptyAmountsAsZeroAndTheOriginsManualF
     EXPECT_EQ(valorSql("SELECT manual FROM velmo_fin.titulo_receber WHERE sequencial_titulo_receber = " + f), "0");
 
     // A change of a settled title keeps its settlement date, rebate and manual flag.
-    lista->AbreTitulos(1, 9626, "S", "S", "S");
+    tituloreceberteste::pesquisaTitulo(*lista, 1, 9626);
     const std::string baixa = valorSql("SELECT CAST(data_baixa AS varchar) FROM velmo_fin.titulo_receber WHERE sequencial_titulo_receber = 9626");
     q.Edit();
     q.FieldByName(QStringLiteral("DATA_BAIXA")).SetValue(QDateTime(QDate(2020, 1, 1), QTime()));
@@ -561,7 +580,7 @@ TEST_F(ListaTitulos, TheUpdateObjectStoresEmptyAmountsAsZeroAndTheOriginsManualF
               baixa + "|nulo|0|revisto");
 
     // The delete goes by the old key.
-    lista->AbreTitulos(1, std::stoll(f), "S", "S", "S");
+    tituloreceberteste::pesquisaTitulo(*lista, 1, std::stoll(f));
     ASSERT_FALSE(q.IsEmpty());
     q.Delete();
     q.ApplyUpdates();

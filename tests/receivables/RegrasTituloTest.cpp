@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "billing/FaturamentoTeste.h"
+#include "fixtures/Aba.h"
 #include "fixtures/Grade.h"
 #include "frame/U_PesquisaGlobal.h"
+#include "frame/U_Telas.h"
 #include "platform/rtl/Abort.h"
 #include "platform/rtl/Clock.h"
 #include "platform/rtl/Decimal.h"
@@ -58,33 +60,50 @@ protected:
     }
 public:
     platform::db::Field& campo(const char* n) { return lista->Q_Titulo_Receber->FieldByName(QString::fromLatin1(n)); }
-protected:
-    // A valid new title of company 1: customer 9951, revenue account 1101, species DM, due on a weekday.
-    void preencheValido() {
-        campo("CODIGO_CLIENTE").SetValue(9951);
-        campo("RAZAO_SOCIAL_CLIENTE").SetValue(QStringLiteral("Empório Serra do Mar Ltda"));
-        campo("CODIGO_EMPENHO").SetValue(1101);
-        campo("CODIGO_ESPECIE").SetValue(QStringLiteral("DM"));
-        campo("NUMERO_TITULO").SetValue(QStringLiteral("REG-1"));
-        campo("VALOR").SetValue(QStringLiteral("1000.00"));
-        campo("DATA_VENCIMENTO").SetValue(QDateTime(QDate(2027, 1, 12), QTime()));
-        campo("DATA_VENCIMENTO_ORIGINAL").SetValue(QDateTime(QDate(2027, 1, 12), QTime()));
+    // What the clerk types in a field of the detail, then leaving it for the key field (its
+    // exit runs); false when the exit refuses and keeps the focus there.
+    static bool digita(Detalhe& d, QWidget* campo, const QString& texto) {
+        d.SetActiveControl(campo);
+        if (auto* e = dynamic_cast<CustomEdit*>(campo)) e->TypeText(texto);
+        else static_cast<QPlainTextEdit*>(campo)->setPlainText(texto);
+        return d.SetActiveControl(d.DBEdit_Chave);
     }
-    // A title on the screen (0: a new one); `drive` fills it and saves or leaves; the screen is
-    // left unsaved if still open.
+protected:
+    // A valid new title of company 1, typed: customer 9951, revenue account 1101, species DM, due on a weekday.
+    static void preencheValido(Detalhe& d) {
+        ASSERT_TRUE(digita(d, d.DBEdit_Cliente, QStringLiteral("9951")));
+        ASSERT_TRUE(digita(d, d.DBEdit_Empenho, QStringLiteral("1101")));
+        ASSERT_TRUE(digita(d, d.DBEdit_EspecieTitulo, QStringLiteral("DM")));
+        ASSERT_TRUE(digita(d, d.DBEdit_Numero, QStringLiteral("REG-1")));
+        ASSERT_TRUE(digita(d, d.DBEdit_Valor, QStringLiteral("1000,00")));
+        ASSERT_TRUE(digita(d, d.DBEdit_VencimentoOriginal, QStringLiteral("12/01/2027")));
+        ASSERT_TRUE(digita(d, d.DBEdit_Vencimento, QStringLiteral("12/01/2027")));
+    }
+    // A title on the screen (0: a new one); `drive` fills it and saves or leaves; the screen
+    // still open is left with "&Sair", the clerk giving up what he typed when asked.
     void tela(qint64 chave, const std::function<void(Detalhe&)>& drive) {
         if (chave) tituloreceberteste::pesquisaTitulo(*lista, 1, chave);
         else if (!lista->isVisible()) lista->Show();
         if (HasFatalFailure()) return;
+        bool mostrou = false;
         script.ExpectModal("F_Titulo_Receber_Novo_Detalhe", [&](Form& f) {
+            mostrou = true;
             auto& d = static_cast<Detalhe&>(f);
             drive(d);
-            if (d.isVisible()) {
-                lista->Q_Titulo_Receber->CancelUpdates();
-                d.B_Sair->Press();
-            }
+            sai(d);
         });
         (chave ? lista->B_Altera : lista->B_Novo)->Press();
+        EXPECT_TRUE(mostrou);
+        EXPECT_TRUE(script.Done());
+    }
+    // "&Sair" on a screen still shown; asked (only when something was typed), the clerk gives it up.
+    void sai(Detalhe& d) {
+        if (!d.isVisible()) return;
+        const size_t antes = script.steps.size();
+        script.Expect("MessageDlg", QStringLiteral("Dados alterados. Deseja gravar o registro?"), int(mrNo));
+        d.B_Sair->Press();
+        if (script.steps.size() > antes) script.steps.pop_back();
+        EXPECT_FALSE(d.isVisible());
     }
     void novo(const std::function<void(Detalhe&)>& drive) { tela(0, drive); }
     void abre(qint64 chave, const std::function<void(Detalhe&)>& drive) { tela(chave, drive); }
@@ -108,7 +127,7 @@ TEST_F(RegrasTitulo, ANewTitleGetsItsDefaultsAndIsStoredWithThem) {
                   valorSql("SELECT max(codigo_especie) FROM velmo_fin.especie_titulo"));
         EXPECT_EQ(campo("NUMERO_TITULO_BANCO").AsString(), ".");
         EXPECT_EQ(d.DBEdit_Moeda->text(), "1");
-        preencheValido();
+        preencheValido(d);
         chave = campo("CHAVE").AsString().toStdString();
         d.B_Grava->Press();
     });
@@ -122,7 +141,7 @@ TEST_F(RegrasTitulo, EachSaveRuleRefusesWithItsOwnMessageAndWritesNothing) {
         const char* nome;
         const char* preparo;  // SQL before the screen opens
         const char* desfaz;   // and after the case
-        std::function<void(RegrasTitulo&)> muda;
+        std::function<void(Detalhe&)> muda;  // what the clerk types over the valid title
         const char* tipo;  // the dialog
         const char* mensagem;
     };
@@ -134,36 +153,44 @@ TEST_F(RegrasTitulo, EachSaveRuleRefusesWithItsOwnMessageAndWritesNothing) {
         "INSERT INTO velmo_fis.conta_contabil_objeto_custo (codigo_conta_contabil, codigo_objeto_custo) VALUES (93901, 93901), (93901, 93902);";
     const char* semUnificado = "UPDATE velmo.config_velmo SET plano_contas_unificado = 0";
     const Caso casos[] = {
-        {"origem faturamento", "", "", [](RegrasTitulo& t) { t.campo("ORIGEM").SetValue(QStringLiteral("F")); }, "MessageDlg",
-         "Não é possível incluir títulos com a Origem Faturamento!"},
-        {"empenho de despesa", "", "", [](RegrasTitulo& t) { t.campo("CODIGO_EMPENHO").SetValue(12); }, "MessageDlg",
+        {"empenho de despesa", "", "", [](Detalhe& d) { ASSERT_TRUE(digita(d, d.DBEdit_Empenho, QStringLiteral("12"))); }, "MessageDlg",
          "O empenho deve pertencer a um grupo de empenho do tipo 'Receitas' ou 'Não Operacionais' !"},
         {"conta contábil de despesa", "UPDATE velmo.config_velmo SET plano_contas_unificado = 1", semUnificado,
-         [](RegrasTitulo& t) { t.campo("CODIGO_EMPENHO").SetValue(12); }, "MessageDlg",
+         [](Detalhe& d) { ASSERT_TRUE(digita(d, d.DBEdit_Empenho, QStringLiteral("12"))); }, "MessageDlg",
          "A Conta Contábil deve pertencer a um grupo do tipo 'Receitas' ou 'Não Operacionais' !"},
         {"objeto de custo obrigatório", "UPDATE velmo_fin.parametros SET obrigatorio_objeto_custo = 1 WHERE codigo_empresa = 1",
-         "UPDATE velmo_fin.parametros SET obrigatorio_objeto_custo = 0 WHERE codigo_empresa = 1", [](RegrasTitulo&) {}, "ShowMessage",
+         "UPDATE velmo_fin.parametros SET obrigatorio_objeto_custo = 0 WHERE codigo_empresa = 1", [](Detalhe&) {}, "ShowMessage",
          "Objeto de Custo Obrigatório"},
-        {"objeto de custo fora da conta", unificado, semUnificado, [](RegrasTitulo& t) { t.campo("CODIGO_OBJETO_CUSTO").SetValue(1101); },
+        {"objeto de custo fora da conta", unificado, semUnificado, [](Detalhe& d) { digita(d, d.DBEdit_ObjetoCusto, QStringLiteral("1101")); },
          "MessageDlg", "Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! "},
         {"objeto de custo inativo", "UPDATE velmo.config_velmo SET plano_contas_unificado = 1", semUnificado,
-         [](RegrasTitulo& t) { t.campo("CODIGO_OBJETO_CUSTO").SetValue(93902); }, "MessageDlg",
+         // Still active when typed in, deactivated elsewhere before the save.
+         [this](Detalhe& d) {
+             executaSql("UPDATE velmo_ger.objeto_custo SET ativo = 1 WHERE codigo_objeto_custo = 93902");
+             ASSERT_TRUE(digita(d, d.DBEdit_ObjetoCusto, QStringLiteral("93902")));
+             executaSql("UPDATE velmo_ger.objeto_custo SET ativo = 0 WHERE codigo_objeto_custo = 93902");
+         },
+         "MessageDlg",
          "Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! "},
-        {"cliente inativo",
-         "UPDATE velmo_ven.entidade SET ativa = 0 WHERE id_entidade = (SELECT id_entidade FROM velmo_fin.cliente WHERE codigo_cliente = 9951)",
+        // Made inactive elsewhere once the clerk typed the customer in.
+        {"cliente inativo", "",
          "UPDATE velmo_ven.entidade SET ativa = 1 WHERE id_entidade = (SELECT id_entidade FROM velmo_fin.cliente WHERE codigo_cliente = 9951)",
-         [](RegrasTitulo&) {}, "MessageDlg", "Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "},
+         [this](Detalhe&) {
+             executaSql("UPDATE velmo_ven.entidade SET ativa = 0 WHERE id_entidade = (SELECT id_entidade FROM velmo_fin.cliente"
+                        " WHERE codigo_cliente = 9951)");
+         },
+         "MessageDlg", "Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "},
         {"emissão fora da janela", "INSERT INTO velmo_fis.parametro_contabil (nome, valor_n) VALUES ('p$dias_emissao_titulo_avulso', 5)",
          "DELETE FROM velmo_fis.parametro_contabil WHERE nome = 'p$dias_emissao_titulo_avulso'",
-         [](RegrasTitulo& t) { t.campo("DATA_EMISSAO").SetValue(QDateTime(kHoje.addDays(-6), QTime())); }, "MessageBox",
+         [](Detalhe& d) { ASSERT_TRUE(digita(d, d.DBEdit_Emissao, QStringLiteral("09/12/2026"))); }, "MessageBox",
          "Data de Emissão não permitida!\r Informe uma data entre 10/12/2026 e 15/12/2026"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         if (*c.preparo) executaSql(c.preparo);
         novo([&](Detalhe& d) {
-            preencheValido();
-            c.muda(*this);
+            preencheValido(d);
+            c.muda(d);
             script.Expect(QString::fromLatin1(c.tipo), QString::fromUtf8(c.mensagem), int(mrOk));
             d.B_Grava->Press();
             EXPECT_TRUE(d.isVisible());
@@ -172,6 +199,25 @@ TEST_F(RegrasTitulo, EachSaveRuleRefusesWithItsOwnMessageAndWritesNothing) {
         EXPECT_EQ(guardados("REG-1"), "0");
         if (*c.desfaz) executaSql(c.desfaz);
     }
+    // A billing title asked for by a caller other than the outgoing-note entry.
+    SCOPED_TRACE("origem faturamento");
+    velmo::telas::NovoTituloReceber faturado;
+    faturado.codigo_empresa = 1;
+    bool mostrou = false;
+    script.ExpectModal("F_Titulo_Receber_Novo_Detalhe", [&](Form& f) {
+        mostrou = true;
+        auto& d = static_cast<Detalhe&>(f);
+        EXPECT_EQ(campo("ORIGEM").AsString(), "F");
+        preencheValido(d);
+        script.Expect("MessageDlg", QString::fromUtf8("Não é possível incluir títulos com a Origem Faturamento!"), int(mrOk));
+        d.B_Grava->Press();
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(campo("NUMERO_TITULO").AsString(), "REG-1");
+        sai(d);
+    });
+    dynamic_cast<velmo::telas::ListaTitulosReceber&>(*lista).NovoTitulo(faturado);
+    EXPECT_TRUE(mostrou);
+    EXPECT_EQ(guardados("REG-1"), "0");
 }
 
 TEST_F(RegrasTitulo, TheIssueDateWindowTakesItsDaysAndNoWindowTakesAnyDate) {
@@ -189,9 +235,9 @@ TEST_F(RegrasTitulo, TheIssueDateWindowTakesItsDaysAndNoWindowTakesAnyDate) {
                    std::to_string(c.dias) + ")");
         const std::string numero = "JAN-" + std::to_string(++n);
         novo([&](Detalhe& d) {
-            preencheValido();
-            campo("NUMERO_TITULO").SetValue(QString::fromStdString(numero));
-            campo("DATA_EMISSAO").SetValue(QDateTime(kHoje.addDays(-c.atras), QTime()));
+            preencheValido(d);
+            ASSERT_TRUE(digita(d, d.DBEdit_Numero, QString::fromStdString(numero)));
+            ASSERT_TRUE(digita(d, d.DBEdit_Emissao, kHoje.addDays(-c.atras).toString(QStringLiteral("dd/MM/yyyy"))));
             d.B_Grava->Press();
         });
         EXPECT_EQ(guardados(numero), c.grava ? "1" : "0");
@@ -217,7 +263,7 @@ TEST_F(RegrasTitulo, ASupplierAdvanceRefusesOneCentOverAndTakesExactlyItsValue) 
     // One cent short of the reimbursements: refused, naming the day and the three amounts.
     executaSql("UPDATE velmo_fin.adiantamento_fornecedor SET valor_adiantamento = " + acima);
     abre(9910, [&](Detalhe& d) {
-        campo("OBSERVACAO").SetValue(QStringLiteral("acima"));
+        ASSERT_TRUE(digita(d, d.DBMemo_Observacao, QStringLiteral("acima")));
         script.Expect("MessageDlg", "Este título pertence a um Adiantamento de Fornecedores do dia 01/12/2026", int(mrOk));
         d.B_Grava->Press();
         ASSERT_FALSE(script.shown.empty());
@@ -230,7 +276,7 @@ TEST_F(RegrasTitulo, ASupplierAdvanceRefusesOneCentOverAndTakesExactlyItsValue) 
               "Título de demonstração do detalhe");
     executaSql("UPDATE velmo_fin.adiantamento_fornecedor SET valor_adiantamento = " + exato);
     abre(9910, [&](Detalhe& d) {
-        campo("OBSERVACAO").SetValue(QStringLiteral("exato"));
+        ASSERT_TRUE(digita(d, d.DBMemo_Observacao, QStringLiteral("exato")));
         d.B_Grava->Press();
     });
     EXPECT_EQ(valorSql("SELECT observacao FROM velmo_fin.titulo_receber WHERE sequencial_titulo_receber = 9910"), "exato");
@@ -241,7 +287,7 @@ TEST_F(RegrasTitulo, AHolidayDueDateIsStoredMovedAndATickMovesNothing) {
     executaSql("INSERT INTO velmo_fin.feriado (codigo_empresa, data) VALUES (1, DATE '2027-01-12')");
     std::string chave;
     novo([&](Detalhe& d) {
-        preencheValido();
+        preencheValido(d);
         chave = campo("CHAVE").AsString().toStdString();
         d.B_Grava->Press();
     });
@@ -261,17 +307,16 @@ TEST_F(RegrasTitulo, AHolidayDueDateIsStoredMovedAndATickMovesNothing) {
 
 TEST_F(RegrasTitulo, TheCustomerExitSetsTheAssignorAndRefusesAnInactiveCustomer) {
     novo([&](Detalhe& d) {
-        campo("CODIGO_CLIENTE").SetValue(9951);
-        d.DBEdit_ClienteExit();
+        ASSERT_TRUE(digita(d, d.DBEdit_Cliente, QStringLiteral("9951")));
         EXPECT_EQ(d.DBEdit_Cedente->text(), "9951");
         EXPECT_EQ(campo("RAZAO_SOCIAL_CEDENTE").AsString(), "Empório Serra do Mar Ltda");
         EXPECT_EQ(d.Label_CNPJ->Caption(), "96.163.499/0001-27");
     });
     executaSql("UPDATE velmo_ven.entidade SET ativa = 0 WHERE id_entidade = (SELECT id_entidade FROM velmo_fin.cliente WHERE codigo_cliente = 9951)");
     novo([&](Detalhe& d) {
-        campo("CODIGO_CLIENTE").SetValue(9951);
         script.Expect("MessageDlg", "Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ", int(mrOk));
-        EXPECT_THROW(d.DBEdit_ClienteExit(), rtl::EAbort);
+        EXPECT_FALSE(digita(d, d.DBEdit_Cliente, QStringLiteral("9951")));
+        EXPECT_EQ(d.ActiveControl(), d.DBEdit_Cliente);
     });
 }
 
@@ -280,10 +325,17 @@ TEST_F(RegrasTitulo, ABankSlipSpeciesSetsAndLocksTheBankAndTheBankProposesItsDef
         SCOPED_TRACE(conta);
         executaSql("UPDATE velmo.config_velmo SET conta_corrente_titulo_receber = " + std::to_string(conta));
         novo([&](Detalhe& d) {
-            campo("NUMERO_CONTA").SetValue(QStringLiteral("55-1"));
-            campo("SEQUENCIAL_CONTA_CORRENTE").SetValue(9391);
-            campo("ID_ESPECIE_COBRANCA").SetValue(9391);
-            d.DBEdit_EspecieExit();
+            // Account 55-1 of bank 9391, the first of the two picked in the search.
+            ASSERT_TRUE(digita(d, d.DBEdit_Banco, QStringLiteral("9391")));
+            script.Expect("MessageDlg", "Existem várias contas correntes com o número informado", int(mrOk));
+            script.ExpectModal("F_PesquisaGlobal", [&](Form& f) {
+                auto& p = static_cast<velmo::TF_PesquisaGlobal&>(f);
+                ASSERT_TRUE(testes::clicaLinhaCom(p.DBGrid1, *p.Query, p.Query->Fields(4).FieldName(), 9391));
+                p.B_OK->Press();
+            });
+            digita(d, d.DBEdit_Conta, QStringLiteral("55-1"));
+            ASSERT_EQ(campo("SEQUENCIAL_CONTA_CORRENTE").AsString(), "9391");
+            ASSERT_TRUE(digita(d, d.DBEdit_Especie, QStringLiteral("9391")));
             EXPECT_EQ(d.DBEdit_Banco->text(), "9391");
             EXPECT_FALSE(d.DBEdit_Banco->isEnabled());
             EXPECT_FALSE(d.SB_Banco->isEnabled());
@@ -308,10 +360,8 @@ TEST_F(RegrasTitulo, TheValueExitTurnsTheSpeciesInterestAndFineByTheirMethods) {
         SCOPED_TRACE(c.mora);
         executaSql(std::string("UPDATE velmo.config_velmo SET calculo_mora = '") + c.mora + "', calculo_multa = '" + c.multa + "'");
         novo([&](Detalhe& d) {
-            campo("ID_ESPECIE_COBRANCA").SetValue(9391);
-            d.DBEdit_EspecieExit();
-            campo("VALOR").SetValue(QStringLiteral("1000.00"));
-            d.DBEdit_ValorExit();
+            ASSERT_TRUE(digita(d, d.DBEdit_Especie, QStringLiteral("9391")));
+            ASSERT_TRUE(digita(d, d.DBEdit_Valor, QStringLiteral("1000,00")));
             EXPECT_EQ(campo("MORA_DIARIA").AsDecimal(), rtl::Decimal::fromString(QString::fromLatin1(c.moraDiaria)));
             EXPECT_EQ(campo("MULTA").AsDecimal(), rtl::Decimal::fromString(QString::fromLatin1(c.multaValor)));
             EXPECT_FALSE(d.DBEdit_Mora->isEnabled());
@@ -322,16 +372,12 @@ TEST_F(RegrasTitulo, TheValueExitTurnsTheSpeciesInterestAndFineByTheirMethods) {
 
 TEST_F(RegrasTitulo, AnAccountNumberIsLookedUpInTheTitlesBankAndTwiceLeadsToTheSearch) {
     novo([&](Detalhe& d) {
-        campo("CODIGO_BANCO").SetValue(9391);
+        ASSERT_TRUE(digita(d, d.DBEdit_Banco, QStringLiteral("9391")));
         // Once in bank 9391 and once in 9392: the title's bank's account.
-        d.DBEdit_Conta->TypeText(QStringLiteral("77-0"));
-        lista->Q_Titulo_Receber->UpdateRecord();
-        d.DBEdit_ContaExit();
+        ASSERT_TRUE(digita(d, d.DBEdit_Conta, QStringLiteral("77-0")));
         EXPECT_EQ(campo("SEQUENCIAL_CONTA_CORRENTE").AsString(), "9393");
         EXPECT_EQ(campo("NOME_CONTA_CORRENTE").AsString(), "Cobrança Um");
         // Twice in the bank: the warning, then the search; cancelled, number and name are emptied.
-        d.DBEdit_Conta->TypeText(QStringLiteral("55-1"));
-        lista->Q_Titulo_Receber->UpdateRecord();
         script.Expect("MessageDlg",
                       "Existem várias contas correntes com o número informado..\r Informe a conta corrente desejada na pesquisa a seguir!",
                       int(mrOk));
@@ -343,7 +389,7 @@ TEST_F(RegrasTitulo, AnAccountNumberIsLookedUpInTheTitlesBankAndTwiceLeadsToTheS
             EXPECT_EQ(contas.join(u','), "9391,9392,9393");
             p.B_Cancela->Press();
         });
-        d.DBEdit_ContaExit();
+        digita(d, d.DBEdit_Conta, QStringLiteral("55-1"));
         EXPECT_TRUE(campo("NUMERO_CONTA").IsNull());
         EXPECT_TRUE(campo("NOME_CONTA_CORRENTE").IsNull());
         EXPECT_TRUE(campo("SEQUENCIAL_CONTA_CORRENTE").IsNull());
@@ -374,25 +420,26 @@ TEST_F(RegrasTitulo, TheAccountExitRefusesInOrderUnderEachChart) {
         SCOPED_TRACE(c.mensagem);
         executaSql("UPDATE velmo.config_velmo SET plano_contas_unificado = " + std::to_string(c.unificado));
         novo([&](Detalhe& d) {
-            campo("CODIGO_EMPENHO").SetValue(c.conta);
             script.Expect("MessageDlg", QString::fromUtf8(c.mensagem), int(mrOk));
-            EXPECT_THROW(d.DBEdit_EmpenhoExit(), rtl::EAbort);
+            EXPECT_FALSE(digita(d, d.DBEdit_Empenho, QString::number(c.conta)));
+            EXPECT_EQ(d.ActiveControl(), d.DBEdit_Empenho);
             EXPECT_FALSE(campo("DESCRICAO_EMPENHO").IsNull());
         });
     }
 }
 
 TEST_F(RegrasTitulo, AnAccountOfAnotherBankOrCompanyIsRefusedAtStore) {
-    // Account 9392 of bank 9391 belongs to another company.
-    executaSql("UPDATE velmo_fin.conta_corrente SET codigo_empresa = (SELECT min(codigo_empresa) FROM velmo_fis.empresa WHERE codigo_empresa <> 1)"
-               " WHERE sequencial_conta_corrente = 9392");
+    // Account 66-6 of bank 9391, picked by the clerk, then moved elsewhere before he saves.
+    executaSql("INSERT INTO velmo_fin.conta_corrente (sequencial_conta_corrente, numero_conta, nome, sequencial_agencia, codigo_empresa)"
+               " VALUES (9397, '66-6', 'Avulsa', 9391, 1)");
     const struct {
         int empresaLocal;
-        int conta;
+        const char* mudanca;
         const char* mensagem;
     } casos[] = {
-        {0, 9394, "Conta corrente inválida ou não pertence ao banco informado!"},
-        {1, 9392, "A Conta Corrente informada pertence a outra empresa. Por favor verifique!"},
+        {0, "sequencial_agencia = 9392", "Conta corrente inválida ou não pertence ao banco informado!"},
+        {1, "codigo_empresa = (SELECT min(codigo_empresa) FROM velmo_fis.empresa WHERE codigo_empresa <> 1)",
+         "A Conta Corrente informada pertence a outra empresa. Por favor verifique!"},
     };
     int n = 0;
     for (const auto& c : casos) {
@@ -400,12 +447,12 @@ TEST_F(RegrasTitulo, AnAccountOfAnotherBankOrCompanyIsRefusedAtStore) {
         executaSql("UPDATE velmo.config_velmo SET utiliza_empresa_local = " + std::to_string(c.empresaLocal));
         const std::string numero = "CC-" + std::to_string(++n);
         novo([&](Detalhe& d) {
-            preencheValido();
-            campo("NUMERO_TITULO").SetValue(QString::fromStdString(numero));
-            campo("CODIGO_BANCO").SetValue(9391);
-            campo("NUMERO_CONTA").SetValue(QStringLiteral("xx"));
-            campo("SEQUENCIAL_CONTA_CORRENTE").SetValue(c.conta);
-            campo("NOME_CONTA_CORRENTE").SetValue(QStringLiteral("digitada"));
+            preencheValido(d);
+            ASSERT_TRUE(digita(d, d.DBEdit_Numero, QString::fromStdString(numero)));
+            ASSERT_TRUE(digita(d, d.DBEdit_Banco, QStringLiteral("9391")));
+            ASSERT_TRUE(digita(d, d.DBEdit_Conta, QStringLiteral("66-6")));
+            ASSERT_EQ(campo("SEQUENCIAL_CONTA_CORRENTE").AsString(), "9397");
+            executaSql(std::string("UPDATE velmo_fin.conta_corrente SET ") + c.mudanca + " WHERE sequencial_conta_corrente = 9397");
             script.Expect("MessageDlg", QString::fromUtf8(c.mensagem), int(mrOk));
             d.B_Grava->Press();
             EXPECT_TRUE(d.isVisible());
@@ -414,17 +461,16 @@ TEST_F(RegrasTitulo, AnAccountOfAnotherBankOrCompanyIsRefusedAtStore) {
             EXPECT_TRUE(d.PesquisarConta);
         });
         EXPECT_EQ(guardados(numero), "0");
+        executaSql("UPDATE velmo_fin.conta_corrente SET sequencial_agencia = 9391, codigo_empresa = 1 WHERE sequencial_conta_corrente = 9397");
     }
 }
 
 TEST_F(RegrasTitulo, ACorrespondentBankAccountIsReplacedAtStoreAndStoringAgainChangesNothing) {
     std::string chave;
     novo([&](Detalhe& d) {
-        preencheValido();
-        campo("CODIGO_BANCO").SetValue(9393);
-        d.DBEdit_Conta->TypeText(QStringLiteral("99-9"));
-        lista->Q_Titulo_Receber->UpdateRecord();
-        d.DBEdit_ContaExit();
+        preencheValido(d);
+        ASSERT_TRUE(digita(d, d.DBEdit_Banco, QStringLiteral("9393")));
+        ASSERT_TRUE(digita(d, d.DBEdit_Conta, QStringLiteral("99-9")));
         chave = campo("CHAVE").AsString().toStdString();
         d.B_Grava->Press();
     });
@@ -434,7 +480,7 @@ TEST_F(RegrasTitulo, ACorrespondentBankAccountIsReplacedAtStoreAndStoringAgainCh
     abre(QString::fromStdString(chave).toLongLong(), [&](Detalhe& d) {
         EXPECT_EQ(d.DBEdit_Conta->text(), "88-8");
         EXPECT_EQ(d.DBEdit_ContaCorrespondente->text(), "99-9");
-        campo("OBSERVACAO").SetValue(QStringLiteral("de novo"));
+        ASSERT_TRUE(digita(d, d.DBMemo_Observacao, QStringLiteral("de novo")));
         d.B_Grava->Press();
     });
     EXPECT_EQ(valorSql(consulta), "9392|9396|9395|9393");
@@ -460,8 +506,10 @@ TEST_F(RegrasTitulo, EachSearchButtonOpensItsTextReturnsItsColumnAndBindsTheWord
         {"SB_Empresa", "CODIGO_EMPRESA", "velmo.permissao_empresa", 2, true},
         {"SB_Conta", "SEQUENCIAL_CONTA_CORRENTE", "velmo_fin.conta_corrente", 5, true},
     };
+    // The issuer is asked only where the configuration uses it.
+    executaSql("UPDATE velmo.config_velmo SET utiliza_emitente_titulo = 1");
     novo([&](Detalhe& d) {
-        campo("CODIGO_BANCO").SetValue(9391);
+        ASSERT_TRUE(digita(d, d.DBEdit_Banco, QStringLiteral("9391")));
         for (const auto& c : casos) {
             SCOPED_TRACE(c.botao);
             const QVariant antes = campo(c.campo).Value();
@@ -474,7 +522,7 @@ TEST_F(RegrasTitulo, EachSearchButtonOpensItsTextReturnsItsColumnAndBindsTheWord
                 EXPECT_EQ(p.WordSearch, c.palavra);
                 if (c.palavra) {
                     // The word reaches the query as one bound value, quote and all.
-                    p.Word_Search->setText(QStringLiteral("O'Brien%"));
+                    p.Word_Search->TypeText(QStringLiteral("O'Brien%"));
                     p.B_Pesquisa->Press();
                     EXPECT_TRUE(p.Query->Active());
                     EXPECT_EQ(p.Query->ParamByName(QStringLiteral("wordsearch")).value().toString(), "%O'BRIEN%%");
@@ -482,7 +530,7 @@ TEST_F(RegrasTitulo, EachSearchButtonOpensItsTextReturnsItsColumnAndBindsTheWord
                 }
                 p.B_Cancela->Press();
             });
-            d.findChild<SpeedButton*>(QString::fromLatin1(c.botao))->Click();
+            EXPECT_TRUE(d.findChild<SpeedButton*>(QString::fromLatin1(c.botao))->Press());
             EXPECT_TRUE(visto);
             // Cancelled: nothing written.
             EXPECT_EQ(campo(c.campo).Value(), antes);
@@ -490,13 +538,14 @@ TEST_F(RegrasTitulo, EachSearchButtonOpensItsTextReturnsItsColumnAndBindsTheWord
         // A row chosen is written and its exit runs.
         script.ExpectModal("F_PesquisaGlobal", [&](Form& f) {
             auto& p = static_cast<velmo::TF_PesquisaGlobal&>(f);
-            p.Word_Search->setText(QStringLiteral("Banco Um"));
+            p.Word_Search->TypeText(QStringLiteral("Banco Um"));
             p.B_Pesquisa->Press();
             ASSERT_TRUE(testes::clicaLinhaCom(p.DBGrid1, *p.Query, QStringLiteral("Código"), 9391));
             p.B_OK->Press();
         });
-        campo("CODIGO_BANCO").Clear();
-        d.SB_Banco->Click();
+        digita(d, d.DBEdit_Banco, QString());
+        ASSERT_TRUE(campo("CODIGO_BANCO").IsNull());
+        EXPECT_TRUE(d.SB_Banco->Press());
         EXPECT_EQ(campo("CODIGO_BANCO").AsInteger(), 9391);
         EXPECT_EQ(campo("NOME_BANCO").AsString(), "Banco Um");
     });
@@ -506,8 +555,7 @@ TEST_F(RegrasTitulo, EachSearchButtonOpensItsTextReturnsItsColumnAndBindsTheWord
 
 // The clerk goes to "Observações" (a tab of cooperatives).
 void abaObservacoes(Detalhe& d) {
-    ASSERT_TRUE(d.TabSheet3->TabVisible());
-    d.PageControl1->SetActivePage(d.TabSheet3);
+    ASSERT_TRUE(testes::clicaAba(d.TabSheet3));
 }
 
 // The observation rows as the clerk leaves them, after the title was stored by "Adiciona".
@@ -529,18 +577,18 @@ TEST_F(RegrasTitulo, TheSaveWritesOnlyObservationsWithDayAndValue) {
         const QString numero = QStringLiteral("OBS-%1").arg(++n);
         std::string chave;
         novo([&](Detalhe& d) {
-            preencheValido();
-            campo("NUMERO_TITULO").SetValue(numero);
+            preencheValido(d);
+            ASSERT_TRUE(digita(d, d.DBEdit_Numero, numero));
             chave = campo("SEQUENCIAL_TITULO_RECEBER").AsString().toStdString();
             if (c.adiciona) {
                 abaObservacoes(d);
                 ASSERT_TRUE(d.b_add_observacao->Press());
                 EXPECT_EQ(lista->Q_Titulo_Receber->State(), platform::db::DataSetState::Edit);
-                auto& o = *d.Q_Observacao;
-                if (*c.dia) o.FieldByName(QStringLiteral("DIA")).SetAsString(QString::fromLatin1(c.dia));
-                o.FieldByName(QStringLiteral("N_NOTA")).SetAsString(QStringLiteral("118"));
-                o.FieldByName(QStringLiteral("SERIE")).SetAsString(QStringLiteral("1"));
-                if (*c.valor) o.FieldByName(QStringLiteral("VALOR")).SetAsString(QString::fromLatin1(c.valor));
+                auto& g = *d.DBGrid_Observacao;
+                if (*c.dia) EXPECT_TRUE(g.EditCell(0, QStringLiteral("DIA"), QString::fromLatin1(c.dia)));
+                EXPECT_TRUE(g.EditCell(0, QStringLiteral("N_NOTA"), QStringLiteral("118")));
+                EXPECT_TRUE(g.EditCell(0, QStringLiteral("SERIE"), QStringLiteral("1")));
+                if (*c.valor) EXPECT_TRUE(g.EditCell(0, QStringLiteral("VALOR"), QString::fromLatin1(c.valor).replace(u'.', u',')));
             }
             d.B_Grava->Press();
             EXPECT_FALSE(d.isVisible());
@@ -557,20 +605,20 @@ TEST_F(RegrasTitulo, ARefusedSaveLeavesNoObservationRowAndTheNextSaveWritesIt) {
     adminSql("UPDATE velmo.config_velmo SET codigo_cooperativa = 7");
     std::string chave;
     novo([&](Detalhe& d) {
-        preencheValido();
+        preencheValido(d);
         chave = campo("SEQUENCIAL_TITULO_RECEBER").AsString().toStdString();
         abaObservacoes(d);
         ASSERT_TRUE(d.b_add_observacao->Press());
-        d.Q_Observacao->FieldByName(QStringLiteral("DIA")).SetAsString(QStringLiteral("12"));
-        d.Q_Observacao->FieldByName(QStringLiteral("VALOR")).SetAsString(QStringLiteral("80"));
-        campo("CODIGO_EMPENHO").SetValue(12);
+        EXPECT_TRUE(d.DBGrid_Observacao->EditCell(0, QStringLiteral("DIA"), QStringLiteral("12")));
+        EXPECT_TRUE(d.DBGrid_Observacao->EditCell(0, QStringLiteral("VALOR"), QStringLiteral("80")));
+        ASSERT_TRUE(digita(d, d.DBEdit_Empenho, QStringLiteral("12")));
         script.Expect(QStringLiteral("MessageDlg"),
                       QString::fromUtf8("O empenho deve pertencer a um grupo de empenho do tipo 'Receitas' ou 'Não Operacionais' !"), int(mrOk));
         d.B_Grava->Press();
         ASSERT_TRUE(d.isVisible());
         EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_fin.titulo_receber_observacao WHERE sequencial_titulo_receber = " + chave), "0");
         EXPECT_EQ(d.DBGrid_Observacao->ViewRowCount(), 1);
-        campo("CODIGO_EMPENHO").SetValue(1101);
+        ASSERT_TRUE(digita(d, d.DBEdit_Empenho, QStringLiteral("1101")));
         d.B_Grava->Press();
         EXPECT_FALSE(d.isVisible());
     });
@@ -592,10 +640,9 @@ TEST_F(RegrasTitulo, ARefusedSaveLeavesNoObservationRowAndTheNextSaveWritesIt) {
 TEST_F(RegrasTitulo, TheRefreshShowsTheStoredTitleWithoutWritingIt) {
     adminSql("UPDATE velmo.config_velmo SET codigo_cooperativa = 7");
     novo([&](Detalhe& d) {
-        preencheValido();
+        preencheValido(d);
         abaObservacoes(d);
         ASSERT_TRUE(d.b_add_observacao->Press());  // stores the title first
-        d.Q_Observacao->Cancel();
         const std::string chave = campo("SEQUENCIAL_TITULO_RECEBER").AsString().toStdString();
         adminSql("UPDATE velmo_fin.titulo_receber SET valor = 1500, observacao = 'Prorrogado' WHERE sequencial_titulo_receber = " + chave);
         auto& log = platform::db::Database::byName(QStringLiteral("Data_Base")).log();
@@ -625,7 +672,7 @@ TEST_F(RegrasTitulo, TheApprovalButtonRefusesSettledAndPendingTitlesAndStoresOne
     executaSql("UPDATE velmo_fin.parametros SET obrig_aprov_receber_manuais = 1 WHERE codigo_empresa = 1");
     std::string chave;
     novo([&](Detalhe& d) {
-        preencheValido();
+        preencheValido(d);
         chave = campo("SEQUENCIAL_TITULO_RECEBER").AsString().toStdString();
         d.B_Grava->Press();
     });
@@ -711,8 +758,8 @@ TEST_F(RegrasTitulo, TheInstalmentsTakeTheNextNumbersAndDueDatesAndStopAtADuplic
         std::string chave;
         QVariant mostrado;
         novo([&](Detalhe& d) {
-            preencheValido();
-            campo("NUMERO_TITULO").SetValue(QString::fromStdString(numero));
+            preencheValido(d);
+            ASSERT_TRUE(digita(d, d.DBEdit_Numero, QString::fromStdString(numero)));
             chave = campo("SEQUENCIAL_TITULO_RECEBER").AsString().toStdString();
             script.ExpectModal("F_GerarParcelasContasReceber", [&](Form& f) {
                 auto& g = static_cast<receivables::TF_GerarParcelasContasReceber&>(f);
@@ -723,7 +770,7 @@ TEST_F(RegrasTitulo, TheInstalmentsTakeTheNextNumbersAndDueDatesAndStopAtADuplic
                     adminSql("INSERT INTO velmo_fin.titulo_receber SELECT (jsonb_populate_record(t, jsonb_build_object("
                              "'sequencial_titulo_receber', 97001, 'numero_titulo', '" + std::string(c.duplicado) + "'))).*"
                              " FROM velmo_fin.titulo_receber t WHERE sequencial_titulo_receber = " + chave);
-                g.Edit1->setText(QString::fromLatin1(c.parcelas));
+                g.Edit1->TypeText(QString::fromLatin1(c.parcelas));
                 if (c.prazo == 0) g.AdrockRadioGroup1->Choose(0);
                 EXPECT_EQ(g.Edit2->isVisibleTo(&g), c.prazo == 1);
                 script.Expect(QStringLiteral("MessageDlg"), QStringLiteral("Confirma a criação das parcelas?"), c.resposta);
@@ -759,13 +806,13 @@ TEST_F(RegrasTitulo, TheInstalmentsTakeTheNextNumbersAndDueDatesAndStopAtADuplic
 TEST_F(RegrasTitulo, InstalmentsOfATitleWithoutAnOriginalDueDateAreRefusedWithAMessage) {
     std::string chave;
     novo([&](Detalhe& d) {
-        preencheValido();
-        campo("NUMERO_TITULO").SetValue(QStringLiteral("SEMVENC-1"));
+        preencheValido(d);
+        ASSERT_TRUE(digita(d, d.DBEdit_Numero, QStringLiteral("SEMVENC-1")));
+        digita(d, d.DBEdit_VencimentoOriginal, QString());
         chave = campo("SEQUENCIAL_TITULO_RECEBER").AsString().toStdString();
         script.ExpectModal("F_GerarParcelasContasReceber", [&](Form& f) {
             auto& g = static_cast<receivables::TF_GerarParcelasContasReceber&>(f);
-            campo("DATA_VENCIMENTO_ORIGINAL").SetValue(QVariant());
-            g.Edit1->setText(QStringLiteral("2"));
+            g.Edit1->TypeText(QStringLiteral("2"));
             script.Expect(QStringLiteral("MessageDlg"), QStringLiteral("Confirma a criação das parcelas?"), int(mrYes));
             script.Expect(QStringLiteral("MessageDlg"), QString::fromUtf8("O título não tem data de vencimento original"), int(mrOk));
             g.B_OK->Press();
@@ -778,9 +825,9 @@ TEST_F(RegrasTitulo, InstalmentsOfATitleWithoutAnOriginalDueDateAreRefusedWithAM
 
 TEST_F(RegrasTitulo, InstalmentsOfATitleWithoutValueAreRefusedBeforeAnythingIsStored) {
     novo([&](Detalhe& d) {
-        preencheValido();
-        campo("NUMERO_TITULO").SetValue(QStringLiteral("SEMVALOR-1"));
-        campo("VALOR").SetValue(QVariant());
+        preencheValido(d);
+        ASSERT_TRUE(digita(d, d.DBEdit_Numero, QStringLiteral("SEMVALOR-1")));
+        digita(d, d.DBEdit_Valor, QString());
         script.Expect(QStringLiteral("MessageDlg"), QStringLiteral("Valor deve ser digitado !"), int(mrOk));
         ASSERT_TRUE(d.b_parcela->Press());
         EXPECT_EQ(d.gerou_parcela, 0);
