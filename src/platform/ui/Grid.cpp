@@ -120,6 +120,12 @@ public:
         return {};
     }
     void reset() { beginResetModel(); endResetModel(); }
+    // Columns appended at the end; `grow` adds them to the grid between the two signals.
+    void appendColumns(int count, const std::function<void()>& grow) {
+        beginInsertColumns({}, columnCount(), columnCount() + count - 1);
+        grow();
+        endInsertColumns();
+    }
     void rowChanged(int r) { emit dataChanged(index(r, 0), index(r, columnCount() - 1)); }
 
 private:
@@ -636,12 +642,37 @@ int Grid::AddColumn(const GridColumn& c) {
 void Grid::AddColumns(const std::vector<GridColumn>& cs) {
     if (cs.empty()) return;
     const int primeira = int(columns_.size());
-    columns_.insert(columns_.end(), cs.begin(), cs.end());
-    Reload();
+    auto* ds = DataSet();
+    const bool aberto = ds && ds->Active();
+    // The same rows with more columns: the view gains them alone, and the header keeps what it
+    // measured of the others (a reload per column measured them all each time). Groups, details
+    // and a multi-selection are built from the rows: those grids read them again.
+    const bool soColunas = !loading_ && fieldOf_.size() == columns_.size() && groupCols_.empty() && !detail_ &&
+                           picked_.empty() && records_ == (aberto ? ds->RecordCount() : 0);
+    if (!soColunas) {
+        columns_.insert(columns_.end(), cs.begin(), cs.end());
+        Reload();
+    } else {
+        model_->appendColumns(int(cs.size()), [&] {
+            columns_.insert(columns_.end(), cs.begin(), cs.end());
+            for (const GridColumn& c : cs) {
+                auto* f = aberto ? ds->FindField(c.FieldName) : nullptr;
+                fieldOf_.push_back(f ? f->Index() : -1);
+            }
+            // The cache is laid out a row of every column per record.
+            slot_.assign(size_t(records_), -1);
+            values_.clear();
+            texts_.clear();
+            have_.clear();
+        });
+        updateFooter();
+        syncCurrent();
+    }
     for (int col = primeira; col < int(columns_.size()); ++col) {
         view_->setColumnWidth(col, shownWidth(size_t(col)));
         view_->setColumnHidden(col, !columnShown(col));
     }
+    if (soColunas && (fixed_[0] || fixed_[1])) PlaceFixedBands();
 }
 
 GridCellStyle Grid::CellStyle(const GridCell& cell) {
