@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
@@ -419,6 +420,39 @@ public:
 private:
     Grid* g_;
 };
+// The titles measured once per text: a column added lays the header out again, and its size
+// measures every title (laying the text out is the costly part).
+class GridHeader : public QHeaderView {
+public:
+    explicit GridHeader(QHeaderView* before) : QHeaderView(Qt::Horizontal, before->parentWidget()) {
+        setObjectName(before->objectName());
+        setSectionsClickable(before->sectionsClickable());
+        setHighlightSections(before->highlightSections());
+    }
+    static void Install(QTableView* view) { view->setHorizontalHeader(new GridHeader(view->horizontalHeader())); }
+
+protected:
+    QSize sectionSizeFromContents(int logicalIndex) const override {
+        if (style() != estilo_ || font() != fonte_) {
+            medidas_.clear();
+            estilo_ = style();
+            fonte_ = font();
+        }
+        const QVariant proprio = model() ? model()->headerData(logicalIndex, orientation(), Qt::SizeHintRole) : QVariant();
+        if (proprio.isValid()) return QHeaderView::sectionSizeFromContents(logicalIndex);
+        const QString texto = model() ? model()->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString() : QString();
+        const QString chave = (isSortIndicatorShown() ? QLatin1Char('S') : QLatin1Char('-')) + texto;
+        auto it = medidas_.find(chave);
+        if (it == medidas_.end()) it = medidas_.insert(chave, QHeaderView::sectionSizeFromContents(logicalIndex));
+        return *it;
+    }
+
+private:
+    mutable QHash<QString, QSize> medidas_;
+    mutable const QStyle* estilo_ = nullptr;
+    mutable QFont fonte_;
+};
+
 // The band captions, each over the shown columns of its band, following the header.
 class BandHeader : public QWidget {
 public:
@@ -457,6 +491,7 @@ Grid::Grid(QWidget* parent, const QString& name, DataSource* src) : QWidget(pare
     lay->setContentsMargins(0, 0, 0, 0);
     lay->setSpacing(0);
     view_ = new QTableView(this);
+    GridHeader::Install(view_);
     model_ = new GridModel(this);
     proxy_ = new SortProxy(this);
     proxy_->setSourceModel(model_);
@@ -1643,6 +1678,7 @@ QTableView* Grid::FixedView(GridBand::Fix side) const { return side == GridBand:
 QTableView* Grid::fixedView(int side) {
     if (fixed_[side]) return fixed_[side];
     auto* f = new QTableView(view_);
+    GridHeader::Install(f);
     f->setObjectName(objectName() + (side == 0 ? QStringLiteral("FixedLeft") : QStringLiteral("FixedRight")));
     f->setModel(proxy_);
     f->setSelectionModel(view_->selectionModel());
