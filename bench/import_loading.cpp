@@ -1,5 +1,6 @@
 // Loading a supplier's document on the second- and third-generation import screens: an NF-e of 10
-// and of 990 items (the most its layout allows) and a CT-e of 10 and of 1,000 instalments, each read,
+// and of 990 items (the most its layout allows) and a CT-e of 10 and of 1,000 instalments (and of as
+// many paper notes among its referenced documents), each read,
 // checked against its schema and loaded as the automatic caller does (ExecutaWS, the show step),
 // in ms per item (the screen's creation left out), beside the bare reading a loader cannot do
 // without: the same text read and checked by libxml2 against the same compiled schema and its
@@ -134,6 +135,14 @@ int main(int argc, char** argv) {
             for (int i = 1; i <= n; ++i) cte.dups.push_back({QString::number(i), QStringLiteral("2027-04-10"), QStringLiteral("1.00")});
             casos.push_back({geracao == 3 ? "V3 CT-e 4.00 instalments" : "V2 CT-e 4.00 instalments", n, fakes::DocumentoCTeFornecedor(cte),
                              "CTE", "CTe/infCte/infCTeNorm/cobr", "dup", cte400, geracao});
+        }
+        for (int n : {10, 1000}) {
+            fakes::CTeFornecedor cte;
+            cte.chavesNFe.clear();
+            for (int i = 1; i <= n; ++i)
+                cte.notas.push_back({QStringLiteral("04"), QStringLiteral("1"), QString::number(i), QStringLiteral("2026-12-10"), QStringLiteral("100.00")});
+            casos.push_back({geracao == 3 ? "V3 CT-e 4.00 paper notes" : "V2 CT-e 4.00 paper notes", n, fakes::DocumentoCTeFornecedor(cte),
+                             "CTE", "CTe/infCte/infCTeNorm/infDoc", "infNF", cte400, geracao});
         }
     }
     double pior = 0;

@@ -17,6 +17,7 @@ struct Grupo {
     // The situation: the origin digit before the CST (NF-e normal regime), or the element alone.
     bool comOrigem;
     const char *reducao = "", *reducaoST = "";
+    const char *baseSTRetido = "", *aliquotaSTRetido = "", *valorSTRetido = "";
 };
 
 QString Le(const NoXml& g, const char* campo) {
@@ -41,6 +42,9 @@ TextosImposto Leitura(const NoXml& pai, const Grupo* grupos, size_t n, bool ulti
         t.baseST = Le(g, c.baseST);
         t.valor = Le(g, c.valor);
         t.valorST = Le(g, c.valorST);
+        t.baseSTRetido = Le(g, c.baseSTRetido);
+        t.aliquotaSTRetido = Le(g, c.aliquotaSTRetido);
+        t.valorSTRetido = Le(g, c.valorSTRetido);
         t.situacao = c.comOrigem ? g.Texto("orig") + g.Texto(c.presenca) : g.Texto(c.presenca);
         return t;
     }
@@ -54,7 +58,7 @@ const Grupo kICMSItem[] = {
     {"ICMS30", "CST", "", "pICMSST", "", "vBCST", "", "vICMSST", true, "", "pRedBCST"},
     {"ICMS40", "CST", "", "", "", "", "vICMSDeson", "", true},
     {"ICMS51", "CST", "pICMS", "", "vBC", "", "vICMS", "", true},
-    {"ICMS60", "CST", "", "", "", "", "", "", true},
+    {"ICMS60", "CST", "", "", "", "", "", "", true, "", "", "vBCSTRet", "pST", "vICMSSTRet"},
     {"ICMS70", "CST", "pICMS", "pICMSST", "vBC", "vBCST", "vICMS", "vICMSST", true, "pRedBC", "pRedBCST"},
     {"ICMS90", "CST", "pICMS", "pICMSST", "vBC", "vBCST", "vICMS", "vICMSST", true, "", "pRedBCST"},
     {"ICMSSN101", "CSOSN", "pCredSN", "", "", "", "vCredICMSSN", "", false},

@@ -13,6 +13,8 @@ struct TextosImposto {
     QString aliquota, aliquotaST, base, baseST, valor, valorST, situacao;
     // The base reductions (pRedBC, pRedBCST), read by the third generation.
     QString reducao, reducaoST;
+    // The ST withheld earlier in the chain (ICMS60: vBCSTRet, pST, vICMSSTRet).
+    QString baseSTRetido, aliquotaSTRetido, valorSTRetido;
 };
 
 // `icms` is the item's imposto/ICMS: the situation is the origin digit and the CST, or the

@@ -143,7 +143,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::criaTabelas() {
     RxMDistribuicaoCustoAux = tabela("RxMDistribuicaoCustoAux");
     for (MemTable* t : {RxMDistribuicaoCusto, RxMDistribuicaoCustoAux})
         Define(t, {{"CodigoContaContabil", N}, {"ContaContabil", S, 100}, {"CodigoObjetoCusto", S, 7}, {"ObjetoCusto", S, 19},
-                   {"Valor", N}, {"ProdutoPara", S}, {"CodigoAlmoxarifado", N}, {"id_item", I}});
+                   {"Valor", N}, {"ProdutoPara", S}, {"CodigoAlmoxarifado", N}, {"id_item", I}, {"DaOrdemCompra", I}});
     RxMemoryOrdemCompra = tabela("RxMemoryOrdemCompra");
     Define(RxMemoryOrdemCompra, {{"NUMERO_ORDEM_COMPRA", S, 15}});
 

@@ -21,6 +21,7 @@
 #include "frame/U_Telas.h"
 #include "platform/db/DataSet.h"
 #include "platform/fiscal/DocumentoXml.h"
+#include "platform/rtl/Abort.h"
 #include "platform/rtl/Decimal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DataControls.h"
@@ -259,6 +260,8 @@ protected:
     virtual void geraDistribuicoesGravacao() { geraDistribuicaoCustoAutomatica(); }
     void geraDistribuicaoCustoAutomatica();
     void confereDistribuicao();
+    // What a direct-application item's lines must add up to.
+    virtual rtl::Decimal valorDistribuivel(platform::db::DataSet& item);
     virtual void confereTitulos();
     void confereEntidade();
     void confereChaveAcesso();
@@ -300,6 +303,8 @@ protected:
     virtual void gravaAprendizado();
     virtual void gravaItens(qint64 nota, std::vector<ItemGravacao>& agrupados);
     virtual bool validaAlmoxarifadoMaterial(const QString& material, const QVariant& almoxarifado);
+    // A stop inside the save after its own message: the transaction goes back and nothing more is said.
+    struct GravacaoInterrompida : rtl::EAbort {};
     virtual void validaUnidadeGravacao(const QString& unidade);
     // Each aggregated row's stock location checked (what the register allows read at once); a
     // refusal ends in the silent abort.

@@ -149,7 +149,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::B_GravaClick(QObject*) {
     } catch (const rtl::EAbort& e) {
         notaGravada_ = 0;
         // The refusal told its box; nothing was kept.
-        if (geracao_.gravacaoConfereAntes) throw;
+        if (geracao_.gravacaoConfereAntes || dynamic_cast<const GravacaoInterrompida*>(&e)) throw;
         QString falha = TextoGravacao(geracao_.gravacaoFalha);
         throw rtl::Exception(falha.replace(QLatin1String("%1"), NumeroNota).replace(QLatin1String("%2"), etapaGravacao_) + TextoFalha(e));
     } catch (const std::exception& e) {
@@ -324,9 +324,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::confereDistribuicao() {
             if (CampoGravacao(d, "AplicacaoDireta").AsInteger() == 1) {
                 const QString material = CampoGravacao(d, "ProdutoPara").AsString();
                 if (!itens.count(material)) ordem.push_back(material);
-                Decimal valor = CampoGravacao(d, "ProdutoValorLiquido").AsDecimal();
-                if (geracao_.gravacaoRecusasLevantam) valor += CampoGravacao(d, "ValorIcmsST").AsDecimal();
-                itens[material] += valor;
+                itens[material] += valorDistribuivel(d);
             }
     }
     auto& a = *RxMDistribuicaoCustoAux;
@@ -342,6 +340,12 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::confereDistribuicao() {
                                  rtl::FloatToStr(valor));
         recusaGravacao(TextoGravacao("Valor da Distribuição Financeira não confere com os itens da nota. Item:") + material, MsgDlgType::mtWarning);
     }
+}
+
+Decimal TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::valorDistribuivel(DataSet& item) {
+    Decimal valor = CampoGravacao(item, "ProdutoValorLiquido").AsDecimal();
+    if (geracao_.gravacaoRecusasLevantam) valor += CampoGravacao(item, "ValorIcmsST").AsDecimal();
+    return valor;
 }
 
 // Check 9: the titles add up to the note (to the generation's places).
@@ -1023,13 +1027,21 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaObjetosCusto(qint64 nota) {
         contas << CampoGravacao(c, "CodigoContaContabil").AsString();
         valores << CampoGravacao(c, "Valor").AsDecimal().toString();
     }
-    Sql(Q_InsereDistribuicaoCusto_SQL, {{"SEQUENCIAL_NOTA_ENTRADA", nota},
-                                        {"MATERIAIS", platform::db::ArrayText(materiais)},
-                                        {"ALMOXARIFADOS", platform::db::ArrayText(almoxarifados)},
-                                        {"OBJETOS", platform::db::ArrayText(objetos)},
-                                        {"CONTAS", platform::db::ArrayText(contas)},
-                                        {"VALORES", platform::db::ArrayText(valores)}})
-        .Exec();
+    // A line whose account is no commitment is left out by the insert and named to the clerk,
+    // rather than the database's refusal.
+    if (Sql(Q_InsereDistribuicaoCusto_SQL, {{"SEQUENCIAL_NOTA_ENTRADA", nota},
+                                            {"MATERIAIS", platform::db::ArrayText(materiais)},
+                                            {"ALMOXARIFADOS", platform::db::ArrayText(almoxarifados)},
+                                            {"OBJETOS", platform::db::ArrayText(objetos)},
+                                            {"CONTAS", platform::db::ArrayText(contas)},
+                                            {"VALORES", platform::db::ArrayText(valores)}})
+            .Exec() == materiais.size())
+        return;
+    Sql falta(Q_DistribuicaoSemEmpenho_SQL, {{"MATERIAIS", platform::db::ArrayText(materiais)}, {"CONTAS", platform::db::ArrayText(contas)}});
+    Query& q = falta.Open();
+    throw rtl::Exception(TextoGravacao("A Conta Contábil ") + q.FieldByName(QStringLiteral("conta")).AsString() +
+                         TextoGravacao(" da Distribuição Financeira do item ") + q.FieldByName(QStringLiteral("material")).AsString() +
+                         TextoGravacao(" não está cadastrada como Empenho!"));
 }
 // 19. The purchase orders the note delivers, with their delivered quantities.
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaOrdensCompra(qint64 nota) {

@@ -182,8 +182,15 @@ const char Q_InsereDistribuicaoCusto_SQL[] =
     "SELECT nextval('velmo_mat.sq_objeto_custo_item_entrada'), d.material, d.almoxarifado, CAST(:SEQUENCIAL_NOTA_ENTRADA AS numeric), "
     "d.objeto, d.conta, d.valor FROM (SELECT * FROM unnest(CAST(:MATERIAIS AS varchar[]), CAST(:ALMOXARIFADOS AS numeric[]), "
     "CAST(:OBJETOS AS numeric[]), CAST(:CONTAS AS numeric[]), CAST(:VALORES AS numeric[])) WITH ORDINALITY "
-    "AS x (material, almoxarifado, objeto, conta, valor, ordem) ORDER BY x.ordem) d";
+    "AS x (material, almoxarifado, objeto, conta, valor, ordem) ORDER BY x.ordem) d "
+    "WHERE d.conta IS NULL OR EXISTS (SELECT 1 FROM velmo_ger.empenho e WHERE e.codigo_empenho = d.conta)";
 VELMO_SQL_CATALOG(NotaEntradaDeParaV2Grava, Q_InsereDistribuicaoCusto_SQL);
+// The first line of those the insert left out, its account no commitment.
+const char Q_DistribuicaoSemEmpenho_SQL[] =
+    "SELECT /* PRG# 1753 */ x.conta, x.material FROM unnest(CAST(:MATERIAIS AS varchar[]), CAST(:CONTAS AS numeric[])) WITH ORDINALITY "
+    "AS x (material, conta, ordem) WHERE x.conta IS NOT NULL AND NOT EXISTS (SELECT 1 FROM velmo_ger.empenho e "
+    "WHERE e.codigo_empenho = x.conta) ORDER BY x.ordem LIMIT 1";
+VELMO_SQL_CATALOG(NotaEntradaDeParaV2Grava, Q_DistribuicaoSemEmpenho_SQL);
 
 // The local company of the note's payables: the user's collection place for the company, else the
 // company's own for payables, else the company itself.

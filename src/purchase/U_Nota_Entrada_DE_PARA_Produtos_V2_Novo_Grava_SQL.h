@@ -18,6 +18,7 @@ extern const char Q_InsereOrdemCompra_SQL[];
 extern const char Q_AtualizaOrdemCompra_SQL[];
 extern const char Q_ParametroCobranca_SQL[];
 extern const char Q_InsereDistribuicaoCusto_SQL[];
+extern const char Q_DistribuicaoSemEmpenho_SQL[];
 extern const char Q_AprendeMateriaisFornecedor_SQL[];
 extern const char Q_AprendeConversoes_SQL[];
 extern const char Q_AprendeCfop_SQL[];

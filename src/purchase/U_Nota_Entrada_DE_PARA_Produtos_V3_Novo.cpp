@@ -244,7 +244,17 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::carregaDocumentosReferenciados() 
     Reabre(RxMemoryDocRelacionados);
     platform::db::ControlsOff quieto(*RxMemoryDocRelacionados);
     const NoXml inf = DocXMLCTe.Filho("CTe/infCte");
-    inf.Filho("infCTeNorm/infDoc").ParaCada("infNFe", [&](const NoXml& nfe) { insereReferenciado(nfe.Texto("chave"), "NFe"); });
+    const NoXml docs = inf.Filho("infCTeNorm/infDoc");
+    docs.ParaCada("infNFe", [&](const NoXml& nfe) { insereReferenciado(nfe.Texto("chave"), "NFe"); });
+    // Paper notes (the producers' among them) carry no key: the save looks them up by their own data.
+    docs.ParaCada("infNF", [&](const NoXml& nf) {
+        insereNFReferenciada(nf);
+        auto& r = *RxMemoryDocRelacionados;
+        r.Edit();
+        r.FieldByName(QStringLiteral("NotaNaoEncontrada")).SetValue(0);
+        r.FieldByName(QStringLiteral("sequencial_nota")).SetValue(0);
+        r.Post();
+    });
     // A complementary CT-e names the CT-e it completes (one or more).
     inf.ParaCada("infCteComp", [&](const NoXml& comp) {
         comp.ParaCada("chCTe", [&](const NoXml& ch) { insereReferenciado(ch.Texto(), "CTe"); });

@@ -5,7 +5,9 @@
 // offered as titles of the note, and the referenced documents found among the company's own
 // incoming and outgoing notes. The loader is public: the unattended freight entry runs it on a
 // screen it never shows, and then nothing is asked (no advance is taken).
+#include <set>
 #include <tuple>
+#include <vector>
 
 #include "purchase/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
 
@@ -163,6 +165,10 @@ public:
     // first incoming note among the related documents, shared by its items' values, or the
     // category's own account. The cent the rounding leaves goes to the last line.
     void GeraDistribuicaoFrete();
+    // With no line yet and orders listed, each direct-application item's lines from the orders.
+    void GeraDistribuicaoOrdemCompra();
+    // The material's items' lines from the listed orders, when the material has none yet.
+    void DistribuiCustoOrdemCompra(const QString& material);
     platform::ui::PopupMenu* PopupMenuDistribuicao = nullptr;
     platform::ui::MenuItem *AdicionaDistribuicao = nullptr, *ExcluiDistribuicao = nullptr;
 
@@ -296,6 +302,21 @@ private:
     // Appends a generated line for the current item, its descriptions given.
     void acrescentaDistribuicao(const QVariant& conta, const QVariant& objeto, const rtl::Decimal& valor, const QVariant& descricaoConta,
                                 const QVariant& descricaoObjeto);
+    // The item a line is made for: its id_item, material and warehouse.
+    struct ItemDistribuicao {
+        QVariant id, material, almoxarifado;
+    };
+    void acrescentaDistribuicao(const ItemDistribuicao& item, const QVariant& conta, const QVariant& objeto, const rtl::Decimal& valor,
+                                const QVariant& descricaoConta, const QVariant& descricaoObjeto, bool daOrdem);
+    QVariant valorItem(int registro, const char* campo) const;
+    // Each of the items (records of the item table, 0-based) spread over the listed orders' shares.
+    void distribuiItensOrdemCompra(const std::vector<int>& itens);
+    // Drops the lines made from orders of the materials without a line of the clerk's; returns
+    // the materials that keep theirs.
+    std::set<QString> descartaLinhasOrdemCompra();
+    // The lines made from orders carry the items' freight, which the items' net value lacks.
+    rtl::Decimal valorDistribuivel(platform::db::DataSet& item) override;
+    std::set<QString> freteNasLinhas_;
     QVariant descricaoDistribuicao(bool conta, const QVariant& codigo, std::map<std::pair<bool, qint64>, QVariant>& lidas);
     bool itemTemDistribuicao();
     void criaGruposCategoria();

@@ -1,6 +1,6 @@
 // The cost distribution of direct-application items on the third-generation screen: the lookups
-// of the lines' account and cost object, the grid's pop-up, and the lines the save makes for an
-// unattended freight entry and for a freight category.
+// of the lines' account and cost object, the grid's pop-up, and the lines made from the linked
+// purchase orders, for an unattended freight entry and for a freight category.
 #include <map>
 
 #include "platform/db/Sql.h"
@@ -69,18 +69,26 @@ bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::itemTemDistribuicao() {
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::acrescentaDistribuicao(const QVariant& conta, const QVariant& objeto, const Decimal& valor,
                                                                      const QVariant& descricaoConta, const QVariant& descricaoObjeto) {
-    auto& c = *RxMDistribuicaoCusto;
     auto& d = *RxMemoryData;
+    acrescentaDistribuicao({Campo(d, "id_item").Value(), Campo(d, "ProdutoPara").Value(), Campo(d, "CodigoAlmoxarifado").Value()}, conta, objeto,
+                           valor, descricaoConta, descricaoObjeto, false);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::acrescentaDistribuicao(const ItemDistribuicao& item, const QVariant& conta, const QVariant& objeto,
+                                                                     const Decimal& valor, const QVariant& descricaoConta,
+                                                                     const QVariant& descricaoObjeto, bool daOrdem) {
+    auto& c = *RxMDistribuicaoCusto;
     const rtl::FlagUp distribuindo(distribuindo_);
     c.Append();
     Campo(c, "Valor").SetAsDecimal(valor);
-    Campo(c, "id_item").SetValue(Campo(d, "id_item").Value());
-    Campo(c, "ProdutoPara").SetValue(Campo(d, "ProdutoPara").Value());
-    Campo(c, "CodigoAlmoxarifado").SetValue(Campo(d, "CodigoAlmoxarifado").Value());
+    Campo(c, "id_item").SetValue(item.id);
+    Campo(c, "ProdutoPara").SetValue(item.material);
+    Campo(c, "CodigoAlmoxarifado").SetValue(item.almoxarifado);
     if (!conta.isNull()) Campo(c, "CodigoContaContabil").SetValue(conta);
     Campo(c, "ContaContabil").SetValue(descricaoConta);
     if (objeto.toLongLong() > 0) Campo(c, "CodigoObjetoCusto").SetValue(objeto.toString());
     Campo(c, "ObjetoCusto").SetValue(descricaoObjeto);
+    if (daOrdem) Campo(c, "DaOrdemCompra").SetValue(1);
     c.Post();
 }
 
@@ -110,7 +118,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GeraDistribuicaoMultiCte() {
     d.First();
     // Only a direct-application item is charged to accounts; a stocked one has its cost in stock.
     if (Campo(d, "AplicacaoDireta").AsInteger() != 1 || itemTemDistribuicao()) return;
-    // The parameters name the account and cost object themselves.
+    // The parameters bring their descriptions, but their codes are checked as a typed line's:
+    // an account or cost object gone from the chart is refused, not stored.
+    std::map<std::pair<bool, qint64>, QVariant> lidas;
+    descricaoDistribuicao(true, MultiCte_CONTA, lidas);
+    descricaoDistribuicao(false, MultiCte_OBJETO_CUSTO, lidas);
     acrescentaDistribuicao(MultiCte_CONTA, MultiCte_OBJETO_CUSTO, Campo(d, "ProdutoValor").AsDecimal().roundHalfEven(2),
                            MultiCte_DESCR_CONTA_CONTABIL_MC, MultiCte_DESCR_OBJETO_CUSTO_MC);
 }
@@ -165,6 +177,112 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GeraDistribuicaoFrete() {
         distribuido += valor;
         acrescentaDistribuicao(contas[i].first, objeto, valor, descricoes[i], descricaoObjeto);
     }
+}
+
+// The item table is read by record, never scrolled: each scroll would filter the lines again.
+QVariant TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::valorItem(int registro, const char* campo) const {
+    const Field& f = RxMemoryData->FieldByName(QString::fromLatin1(campo));
+    return f.ValueOf(RxMemoryData->RecordRaw(registro, f.Index()));
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::distribuiItensOrdemCompra(const std::vector<int>& itens) {
+    QStringList materiais;
+    for (int registro : itens) materiais << valorItem(registro, "ProdutoPara").toString();
+    materiais.removeDuplicates();
+    struct Grupo {
+        QVariant conta, objeto, descricaoConta, descricaoObjeto;
+        Decimal rateio;
+    };
+    std::map<QString, std::vector<Grupo>> grupos;
+    {
+        Sql consulta(Q_RateioOrdemCompraV3_SQL, {{"ORDENS", platform::db::ArrayText(ordensDoMemo())},
+                                                 {"MATERIAIS", platform::db::ArrayText(materiais)},
+                                                 {"DIRETA", ordemCompraDireta}});
+        for (auto& q = consulta.Open(); !q.Eof(); q.Next())
+            grupos[q.FieldByName(QStringLiteral("codigo_material")).AsString()].push_back(
+                {q.FieldByName(QStringLiteral("codigo_empenho")).Value(), q.FieldByName(QStringLiteral("codigo_objeto_custo")).Value(),
+                 q.FieldByName(QStringLiteral("desc_empenho")).Value(), q.FieldByName(QStringLiteral("desc_objeto_custo")).Value(),
+                 q.FieldByName(QStringLiteral("rateio")).AsDecimal()});
+    }
+    platform::db::ControlsOff quietoLinhas(*RxMDistribuicaoCusto);
+    for (int registro : itens) {
+        const ItemDistribuicao item{valorItem(registro, "id_item"), valorItem(registro, "ProdutoPara"), valorItem(registro, "CodigoAlmoxarifado")};
+        const auto g = grupos.find(item.material.toString());
+        if (g == grupos.end()) continue;
+        auto quantia = [&](const char* campo) { return Decimal::fromVariant(valorItem(registro, campo)); };
+        const Decimal partes[] = {quantia("ProdutoValor"), -quantia("DescontoItem"), quantia("DespesasAcessorias"),
+                                  quantia("ValorFrete"),   quantia("ValorIPI"),      quantia("VALOR_ICMS_ST_RETIDO")};
+        Decimal total;
+        for (const Decimal& p : partes) total += p;
+        // Each share rounded on its own; the cents that leaves go to the group's last line, so the
+        // lines add up to the item.
+        Decimal distribuido;
+        const std::vector<Grupo>& lista = g->second;
+        for (size_t i = 0; i < lista.size(); ++i) {
+            Decimal valor;
+            if (i + 1 == lista.size()) {
+                valor = total - distribuido;
+            } else {
+                for (const Decimal& p : partes) valor += (lista[i].rateio * p).roundHalfEven(2);
+            }
+            distribuido += valor;
+            acrescentaDistribuicao(item, lista[i].conta, lista[i].objeto, valor, lista[i].descricaoConta, lista[i].descricaoObjeto, true);
+        }
+    }
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GeraDistribuicaoOrdemCompra() {
+    auto& c = *RxMDistribuicaoCusto;
+    c.SetFiltered(false);
+    if (!c.IsEmpty() || Memo_OrdemCompra->Text().trimmed().isEmpty()) return;
+    std::vector<int> itens;
+    for (int r = 0, n = RxMemoryData->RecordCount(); r < n; ++r)
+        if (valorItem(r, "AplicacaoDireta").toInt() == 1) itens.push_back(r);
+    if (!itens.empty()) distribuiItensOrdemCompra(itens);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::DistribuiCustoOrdemCompra(const QString& material) {
+    auto& c = *RxMDistribuicaoCusto;
+    c.SetFiltered(false);
+    bool tem = false;
+    {
+        platform::db::ControlsOff quieto(c);
+        for (c.First(); !c.Eof() && !tem; c.Next()) tem = Campo(c, "ProdutoPara").AsString() == material;
+    }
+    if (!tem && !ordensDoMemo().isEmpty()) {
+        // Every item of the material gets its own lines: the check adds all of them up.
+        std::vector<int> itens;
+        for (int r = 0, n = RxMemoryData->RecordCount(); r < n; ++r)
+            if (valorItem(r, "ProdutoPara").toString() == material) itens.push_back(r);
+        distribuiItensOrdemCompra(itens);
+    }
+    c.SetFilter(QStringLiteral("ProdutoPara = '%1'").arg(QString(material).replace(u'\'', QStringLiteral("''"))));
+    c.SetFiltered(true);
+}
+
+std::set<QString> TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::descartaLinhasOrdemCompra() {
+    auto& c = *RxMDistribuicaoCusto;
+    std::set<QString> restantes;
+    platform::db::ControlsOff quieto(c);
+    const bool filtrada = c.Filtered();
+    c.SetFiltered(false);
+    for (c.First(); !c.Eof(); c.Next())
+        if (Campo(c, "DaOrdemCompra").AsInteger() != 1) restantes.insert(Campo(c, "ProdutoPara").AsString());
+    // A material with a line of the clerk's keeps all of its lines.
+    for (c.First(); !c.Eof();) {
+        if (Campo(c, "DaOrdemCompra").AsInteger() == 1 && !restantes.count(Campo(c, "ProdutoPara").AsString()))
+            c.Delete();
+        else
+            c.Next();
+    }
+    c.SetFiltered(filtrada);
+    return restantes;
+}
+
+Decimal TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::valorDistribuivel(DataSet& item) {
+    Decimal valor = TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::valorDistribuivel(item);
+    if (freteNasLinhas_.count(Campo(item, "ProdutoPara").AsString())) valor += Campo(item, "ValorFrete").AsDecimal();
+    return valor;
 }
 
 }  // namespace purchase

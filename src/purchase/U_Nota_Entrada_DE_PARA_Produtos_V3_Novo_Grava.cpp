@@ -41,9 +41,7 @@ bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CategoriaExigeOrdemCompra(qint64 
     return categoriaExigeOrdemCompra(double(categoria));
 }
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::geraDistribuicaoCustoAutomatica() {
-    TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::geraDistribuicaoCustoAutomatica();
-}
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::geraDistribuicaoCustoAutomatica() { GeraDistribuicaoOrdemCompra(); }
 
 // ---- The frame's steps for this layout.
 
@@ -78,6 +76,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::confereAntesDaTransacao() {
     platform::db::ControlsOff quieto(r, platform::db::ControlsOff::KeepRecord);
     for (r.First(); !r.Eof(); r.Next()) {
         const QString chave = r.FieldByName(QStringLiteral("chaveacesso")).AsString().trimmed();
+        // A paper note has no key to find among the company's notes.
+        if (chave.isEmpty()) continue;
         Sql busca(Q_BuscaNotaEntradaSaida_SQL, {{"CHAVE", chave}, {"CODIGO_EMPRESA", CodigoEmpresa}});
         auto& q = busca.Open();
         const QString linhaChave = textoV3("\rChave de acesso: ") + chave + u'\r';
@@ -114,6 +114,13 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::geraDistribuicoesGravacao() {
     geraDistribuicaoCustoAutomatica();
     if (velmo::ImportacaoXMLEmAndamento) geraDistribuicaoCustoMultiCte();
     geraDistribuicaoCustoFrete();
+    // The materials whose lines came from orders, whatever the clerk did to them since.
+    freteNasLinhas_.clear();
+    auto& c = *RxMDistribuicaoCusto;
+    c.SetFiltered(false);
+    platform::db::ControlsOff quieto(c);
+    for (c.First(); !c.Eof(); c.Next())
+        if (c.FieldByName(QStringLiteral("DaOrdemCompra")).AsInteger() == 1) freteNasLinhas_.insert(c.FieldByName(QStringLiteral("ProdutoPara")).AsString());
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::completaCabecalhoGravacao(platform::db::Params& valores) {
@@ -144,7 +151,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaVinculosNota(qint64 nota) {
 }
 
 bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::validaAlmoxarifadoMaterial(const QString& material, const QVariant& almoxarifado) {
-    return AlmoxarifadoPermitido(almoxarifado.toDouble(), material);
+    // The check told the clerk why: the save stops without a second box.
+    if (!AlmoxarifadoPermitido(almoxarifado.toDouble(), material)) throw GravacaoInterrompida();
+    return true;
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::validaUnidadeGravacao(const QString& unidade) {

@@ -142,7 +142,9 @@ std::vector<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ItemGravacao> TF_Nota_Entr
             g.aliquotaStRetido = taxaRetido;
         else
             g.aliquotaStRetido = (g.valorStRetido * Decimal(100)).divide(g.baseStRetido, 4, rtl::Rounding::HalfEven);
-        if (!vImpostoEntradaAutomatico) g.formatoStRetido = g.valorIcmsSt > Decimal() ? QVariant(1) : QVariant();
+        // ST withheld earlier in the chain is retained ST as well.
+        if (!vImpostoEntradaAutomatico)
+            g.formatoStRetido = g.valorIcmsSt > Decimal() || g.valorStRetido > Decimal() ? QVariant(1) : QVariant();
         agrupados.push_back(g);
     }
 

@@ -38,11 +38,20 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaBoletinsOcorrencia(qint64 no
     try {
         platform::db::EmSavepoint(platform::db::Database::byName(QStringLiteral("Data_Base")), QStringLiteral("boletins_nota"), [&] {
             platform::db::ControlsOff quieto(b, platform::db::ControlsOff::KeepRecord);
-            for (b.First(); !b.Eof(); b.Next())
-                Sql(VinculaBoletim_SQL, {{"SEQUENCIAL_NOTA_ENTRADA", nota},
-                                         {"ATUALIZA", marcaEntrada},
-                                         {"ID_BOLETIM_OCORRENCIA_DEV", b.FieldByName(QStringLiteral("ID_BOLETIM_OCORRENCIA_DEV")).Value()}})
-                    .Exec();
+            for (b.First(); !b.Eof(); b.Next()) {
+                const QVariant boletim = b.FieldByName(QStringLiteral("ID_BOLETIM_OCORRENCIA_DEV")).Value();
+                if (Sql(VinculaBoletim_SQL, {{"SEQUENCIAL_NOTA_ENTRADA", nota}, {"ATUALIZA", marcaEntrada}, {"ID_BOLETIM_OCORRENCIA_DEV", boletim}})
+                        .Exec() > 0)
+                    continue;
+                // Not taken: the same bulletin listed twice is on this note already; another
+                // station's note, or a bulletin gone, stops the note.
+                const QVariant ligada = Sql(Q_NotaDoBoletimV3_SQL, {{"ID_BOLETIM_OCORRENCIA_DEV", boletim}}).Value();
+                const QString numero = QString::number(boletim.toLongLong());
+                if (!ligada.isValid() || ligada.isNull())
+                    throw rtl::Exception(QString::fromUtf8(" O B.O. ") + numero + QString::fromUtf8(" não foi encontrado."));
+                if (ligada.toLongLong() != nota)
+                    throw rtl::Exception(QString::fromUtf8(" O B.O. ") + numero + QString::fromUtf8(" já está vinculado a outra Nota de Entrada."));
+            }
             // The refund rule is the note's only where the clerk sees the return's financial rule.
             if (GRB_RegraFinanceira->isVisibleTo(this)) {
                 cxDB_RegraFinanceira->setEnabled(true);

@@ -19,7 +19,13 @@ const char Q_RegraReembolsoV3_SQL[] =
     "UPDATE velmo_mat.nota_entrada SET regra_financeira_devolucao = 'R' "
     "WHERE sequencial_nota_entrada = CAST(:SEQUENCIAL_NOTA_ENTRADA AS numeric)";
 
+// Which note a bulletin the link did not take is on (no row: gone, or not to be linked).
+const char Q_NotaDoBoletimV3_SQL[] =
+    "SELECT COALESCE(b.sequencial_nota_entrada, 0) FROM velmo_ven.boletim_ocorrencia_dev b "
+    "WHERE b.id_boletim_ocorrencia_dev = CAST(:ID_BOLETIM_OCORRENCIA_DEV AS numeric) AND b.operacao <> 'R'";
+
 VELMO_SQL_CATALOG(NotaEntradaDeParaV3, Q_InsereOrdemCompraGadoV3_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDeParaV3, Q_NotaDoBoletimV3_SQL);
 VELMO_SQL_CATALOG(NotaEntradaDeParaV3, Q_ImprimeNotaDevolucaoV3_SQL);
 VELMO_SQL_CATALOG(NotaEntradaDeParaV3, Q_RegraReembolsoV3_SQL);
 

@@ -3,6 +3,7 @@
 namespace purchase {
 
 extern const char Q_InsereOrdemCompraGadoV3_SQL[];
+extern const char Q_NotaDoBoletimV3_SQL[];
 extern const char Q_ImprimeNotaDevolucaoV3_SQL[];
 extern const char Q_RegraReembolsoV3_SQL[];
 

@@ -33,6 +33,16 @@ void Figura(DataSet& d, const char* campo, const QString& texto) {
 
 QString SemMenosUm(QString t) { return t.remove(QStringLiteral("-1")); }
 
+// The document's ST for the "ICMS ST" band: the item's own, else the ST withheld earlier in the chain.
+QString Ou(const QString& a, const QString& b) { return a.isEmpty() ? b : a; }
+QString ValorST(const TextosImposto& icms) { return Ou(icms.valorST, icms.valorSTRetido); }
+void BandaST(DataSet& d, const TextosImposto& icms) {
+    Figura(d, "ALIQUOTA_ICMS_ST_RETIDO", Ou(icms.aliquotaST, icms.aliquotaSTRetido));
+    Figura(d, "BASE_CALCULO_ICMS_ST_RETIDO", Ou(icms.baseST, icms.baseSTRetido));
+    Figura(d, "ALIQUOTA_RED_ICMS_ST_RETIDO", icms.reducaoST);
+    Figura(d, "VALOR_ICMS_ST_RETIDO", ValorST(icms));
+}
+
 // A code of a rule as the grid shows it: a numeric code without its zero decimals.
 QString CodigoRegra(const QVariant& v) {
     if (v.isNull()) return {};
@@ -237,18 +247,15 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::mapeiaItem(const NoXml& det) {
 
     Figura(d, "AliquotaIcms", icms.aliquota);
     Figura(d, "AliquotaIcmsST", icms.aliquotaST);
-    Figura(d, "ALIQUOTA_ICMS_ST_RETIDO", icms.aliquotaST);
     Figura(d, "AliquotaIPI", ipi.aliquota);
     Figura(d, "ReducaoIcms", icms.reducao);
     Figura(d, "BaseCalculoIcms", icms.base);
     Figura(d, "BaseCalculoIcmsST", icms.baseST);
-    Figura(d, "BASE_CALCULO_ICMS_ST_RETIDO", icms.baseST);
     Figura(d, "BaseCalculoIPI", ipi.base);
     Figura(d, "ValorIcms", icms.valor);
     Figura(d, "ValorIcmsST", icms.valorST);
-    Figura(d, "VALOR_ICMS_ST_RETIDO", icms.valorST);
-    Figura(d, "ALIQUOTA_RED_ICMS_ST_RETIDO", icms.reducaoST);
-    if (!icms.valorST.isEmpty() && icms.valorST != QLatin1String("0"))
+    BandaST(d, icms);
+    if (const QString st = ValorST(icms); !st.isEmpty() && st != QLatin1String("0"))
         campo("FORMATO_ICMS_ST_RETIDO").SetValue(1);
     else
         campo("FORMATO_ICMS_ST_RETIDO").Clear();
@@ -287,11 +294,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::regraIcms(bool copiaRetido, const
         Campo(d, "FORMATO_ICMS_ST_RETIDO").Clear();
     else
         Campo(d, "FORMATO_ICMS_ST_RETIDO").SetValue(r.value(25).toString());
-    if (!copiaRetido) return;
-    Figura(d, "ALIQUOTA_ICMS_ST_RETIDO", icms.aliquotaST);
-    Figura(d, "BASE_CALCULO_ICMS_ST_RETIDO", icms.baseST);
-    Figura(d, "ALIQUOTA_RED_ICMS_ST_RETIDO", icms.reducaoST);
-    Figura(d, "VALOR_ICMS_ST_RETIDO", icms.valorST);
+    if (copiaRetido) BandaST(d, icms);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::regraIpi() {

@@ -159,16 +159,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AtualizaItensOrdemCompra() {
                 q.FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value(), q.FieldByName(QStringLiteral("NO_BOLETIM")).AsInteger() == 1};
     }
     const bool comOrdens = !RxMemoryOrdemCompra->IsEmpty();
-    // A material's split is made once: those that have one are known before the pass.
-    std::set<QString> distribuidos;
-    if (comOrdens) {
-        auto& c = *RxMDistribuicaoCusto;
-        platform::db::ControlsOff quieto(c);
-        const bool filtrada = c.Filtered();
-        c.SetFiltered(false);
-        for (c.First(); !c.Eof(); c.Next()) distribuidos.insert(Campo(c, "ProdutoPara").AsString());
-        c.SetFiltered(filtrada);
-    }
+    // The lines made from orders follow the orders listed now; a material with lines of the
+    // clerk's is not split again.
+    std::set<QString> distribuidos = descartaLinhasOrdemCompra();
     bool distribuiu = false;
     {
         platform::db::ControlsOff quieto(d);
@@ -207,7 +200,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AtualizaItensOrdemCompra() {
             if (unidadeXml != unidade) AtualizaFatorConversao(codigo, unidadeXml);
             if (Campo(d, "AplicacaoDireta").AsInteger() == 1 && comOrdens && distribuidos.insert(codigo).second) {
                 const int linha = d.RecNo();
-                distribuiCustoOrdemCompra(codigo);
+                DistribuiCustoOrdemCompra(codigo);
                 distribuiu = true;
                 d.SetRecNo(linha);
             }

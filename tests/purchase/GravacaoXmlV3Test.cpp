@@ -72,17 +72,7 @@ protected:
         t.SetActiveControl(t.edt_Data);
     }
     // What the category 4870 learned, for another category.
-    void aprendeComo4870(int categoria) {
-        const std::string c = std::to_string(categoria);
-        adminSql("INSERT INTO velmo_mat.depara_natureza_operacao (sequencial_categoria_entrada, codigo_natureza_operacao_de, "
-                 "codigo_natureza_operacao_para) VALUES (" + c + ", '5101', '1101');"
-                 "INSERT INTO velmo_mat.depara_situacao_tributaria (sequencial_categoria_entrada, codigo_st_de, codigo_st_para) VALUES (" + c +
-                 ", '000', '090'), (" + c + ", '060', '060');"
-                 "INSERT INTO velmo_mat.depara_situacao_tributaria_ipi (sequencial_categoria_entrada, codigo_situacao_ipi_de, "
-                 "codigo_situacao_ipi_para) VALUES (" + c + ", '000', '03');"
-                 "INSERT INTO velmo_mat.depara_st_pis_cofins (sequencial_categoria_entrada, codigo_st_pis_cofins_de, codigo_st_pis_cofins_para) "
-                 "VALUES (" + c + ", '07', '70')");
-    }
+    void aprendeComo4870(int categoria) { adminSql(importacaov3::AprendidoComo4870Sql(categoria)); }
     QTemporaryDir exe;
     fakes::FakeAutoridade autoridade;
     QPointer<TelaV3> tela;
@@ -539,23 +529,7 @@ protected:
     // freight entry drives the screen; the error it ends with (empty: none).
     QString importaSemUsuario() { return importaSemUsuario(cte(kSaida)); }
     QString importaSemUsuario(const fakes::CTeFornecedor& c, const std::function<void(velmo::telas::ImportaXmlCTe&)>& ajusta = {}) {
-        velmo::telas::ImportaXmlCTe pedido;
-        pedido.codigoEmpresa = demo::Empresa;
-        pedido.ufEmpresa = QStringLiteral("SP");
-        pedido.chaveAcesso = c.chave;
-        pedido.especie = QStringLiteral("CTE");
-        pedido.xml = QString::fromUtf8(fakes::DocumentoCTeFornecedor(c));
-        pedido.dataEmissao = QDate(2026, 12, 15);
-        pedido.dataEntrada = QDate(2026, 12, 16);
-        pedido.categoriaEntrada = 4706;
-        if (ajusta) ajusta(pedido);
-        velmo::ImportacaoXMLEmAndamento = true;
-        try {
-            ScreenRegistry::Open(QString::fromLatin1(velmo::telas::kNotaEntradaDeParaProdutosV3), nullptr, pedido);
-        } catch (const std::exception& e) {
-            return ExceptionMessage(e);
-        }
-        return {};
+        return importacaov3::ImportaCTeSemUsuario(c, 4706, ajusta);
     }
     static constexpr const char* kChaveCTe = "41261211222333000181570010000003211000003215";
     static constexpr const char* kSaida = "35261244555666000199550020000077771000077778";
@@ -1310,7 +1284,7 @@ TEST_F(ContratoXmlV3, TheClerkPicksTheContractAndItsInstalmentAndTheSaveStoresTh
 }
 
 // A warehouse that does not stock an item's material stops the save with its reason (the grid's
-// check), and nothing is written.
+// check) and nothing more, and nothing is written.
 TEST_F(GravacaoXmlV3, AWarehouseThatDoesNotStockTheMaterialStopsTheSave) {
     adminSql("DELETE FROM velmo_mat.estoque WHERE codigo_material = '4871' AND codigo_almoxarifado = 2501");
     const fakes::NFe400 n = nfe(5097);
@@ -1319,9 +1293,8 @@ TEST_F(GravacaoXmlV3, AWarehouseThatDoesNotStockTheMaterialStopsTheSave) {
         const QString e = gravaRecusado(t, script,
                                 {{"MessageDlg", QString::fromUtf8("ATENÇÃO: O almoxarifado 2501 não está permitido para o material/produto 4871!\r\n"
                                                                   "Verifique no Cadastro de Materiais, aba Estoque, os almoxarifados permitidos.")}},
-                                true);
-        // The save's frame tells the clerk the save was cancelled after the reason.
-        EXPECT_EQ(e, QString::fromUtf8("Erro ao importar nota 5097 - Operação cancelada."));
+                                false);
+        EXPECT_EQ(e, QString());
         EXPECT_FALSE(db().inTransaction());
     });
     EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_mat.nota_entrada WHERE chave_acesso = '" + n.chave.toStdString() + "'"), "0");

@@ -436,7 +436,7 @@ struct Banda {
 TEST_F(ImportacaoXmlV3, AnItemsWithheldSubstitutionAndBaseReductionFillTheICMSSTBand) {
     adminSql("INSERT INTO velmo_mat.categoria_nota_entrada (id_categoria_nota_entrada, descricao) VALUES (4521, 'COMPRA XML')");
     fakes::NFe400 n;
-    // The fourth: ST withheld earlier in the chain, which the band does not take.
+    // The fourth: ST withheld earlier in the chain, which the band takes as the item's retained ST.
     n.itens = 4;
     n.stRetido = {4};
     n.icms = {QStringLiteral("<ICMS10><orig>0</orig><CST>10</CST><modBC>3</modBC><vBC>100.00</vBC><pICMS>12.00</pICMS><vICMS>12.00</vICMS>"
@@ -455,7 +455,7 @@ TEST_F(ImportacaoXmlV3, AnItemsWithheldSubstitutionAndBaseReductionFillTheICMSST
         EXPECT_EQ(r, (std::vector<Banda>{{"1", "130.00", "18.00", "11.40", "10.00", "-"},
                                          {"-", "-", "-", "-", "-", "33.33"},
                                          {"-", "-", "-", "-", "-", "-"},
-                                         {"-", "-", "-", "-", "-", "-"}}));
+                                         {"1", "100.00", "18.0000", "6.00", "-", "-"}}));
     });
 }
 

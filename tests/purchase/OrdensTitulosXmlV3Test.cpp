@@ -191,7 +191,9 @@ TEST_F(OrdensTitulosXmlV3, TheLookupOffersTheSuppliersOpenOrdersAtTheirIndexOnTh
                                                 {"2026/4401", "OC-4401", "250,00", "250,00"},
                                                 {"2026/5120", "2026/5120", "200,00", "260,00"},
                                                 {"2026/5121", "2026/5121", "50,00", "50,00"},
-                                                {"2026/5127", "2026/5127", "10,00", "10,00"}}));
+                                                {"2026/5127", "2026/5127", "10,00", "10,00"},
+                                                {"2026/5325", "OC-5325", "240,00", "240,00"},
+                                                {"2026/5326", "OC-5326", "160,00", "160,00"}}));
         EXPECT_EQ(largura, 750);
         EXPECT_TRUE(ordensListadas(t).empty());
         EXPECT_TRUE(t.Memo_OrdemCompra->Text().isEmpty());

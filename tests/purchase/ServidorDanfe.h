@@ -1,6 +1,7 @@
 #pragma once
-// Company 1 asks a fake document server on 127.0.0.1 for its suppliers' DANFE, and the desktop's
-// opener records what it is asked to open; both as they were once this goes.
+// Company 1 (or a demo company with its own parameters) asks a fake document server on 127.0.0.1
+// for its suppliers' DANFE, and the desktop's opener records what it is asked to open; both as they
+// were once this goes.
 #include <memory>
 #include <string>
 
@@ -24,18 +25,20 @@ public:
         sql("UPDATE velmo_fis.empresa SET cgc = '12.345.678/0001-95' WHERE codigo_empresa = 1 AND cgc IS NULL");
         const std::string cnpj =
             platform::db::Sql("SELECT velmo.so_numero(cgc) FROM velmo_fis.empresa WHERE codigo_empresa = 1", {}).Text().toStdString();
-        servidor = std::make_unique<fakes::FakeServidorEdoc>(fakes::FakeServidorEdoc::Login{cnpj, "DEMO", "compras", "senha-edoc"});
-        servidor->impressao();
+        inicia({cnpj, "DEMO", "compras", "senha-edoc"});
         sql("INSERT INTO velmo_nfe.parametros (codigo_empresa, edoc_host, edoc_porta, edoc_grupo, edoc_usuario, edoc_senha, edoc_delimitador) "
             "VALUES (1, '127.0.0.1', " + std::to_string(servidor->porta()) + ", 'DEMO', 'compras', 'senha-edoc', '|') "
             "ON CONFLICT (codigo_empresa) DO UPDATE SET edoc_host = EXCLUDED.edoc_host, edoc_porta = EXCLUDED.edoc_porta, "
             "edoc_grupo = EXCLUDED.edoc_grupo, edoc_usuario = EXCLUDED.edoc_usuario, edoc_senha = EXCLUDED.edoc_senha, "
             "edoc_delimitador = EXCLUDED.edoc_delimitador");
-        salvo = platform::os::launcher();
-        platform::os::launcher() = [this](const QString&, const QStringList& args) {
-            abertos << args.last();
-            return true;
-        };
+    }
+    // The demo's own document-server parameters of `empresa`, as the main job's server takes
+    // `login`: only the port moves to this fake's, as scripts/run moves it.
+    template <class Sql>
+    ServidorDanfe(Sql sql, long long empresa, const fakes::FakeServidorEdoc::Login& login) {
+        inicia(login);
+        sql("UPDATE velmo_nfe.parametros SET edoc_porta = " + std::to_string(servidor->porta()) + " WHERE codigo_empresa = " +
+            std::to_string(empresa) + " AND edoc_host = '127.0.0.1'");
     }
     ~ServidorDanfe() { platform::os::launcher() = salvo; }
     ServidorDanfe(const ServidorDanfe&) = delete;
@@ -59,6 +62,15 @@ public:
     QStringList abertos;
 
 private:
+    void inicia(const fakes::FakeServidorEdoc::Login& login) {
+        servidor = std::make_unique<fakes::FakeServidorEdoc>(login);
+        servidor->impressao();
+        salvo = platform::os::launcher();
+        platform::os::launcher() = [this](const QString&, const QStringList& args) {
+            abertos << args.last();
+            return true;
+        };
+    }
     platform::os::Launcher salvo;
 };
 
