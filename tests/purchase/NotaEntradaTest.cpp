@@ -8,12 +8,12 @@
 #include <QApplication>
 #include <QFile>
 #include <QLayout>
-#include <QThread>
 
 #include "TelaNotaEntrada.h"
 #include "fixtures/FakeItemNotaEntrada.h"
 #include "fixtures/FakeRest.h"
 #include "fixtures/LayoutCheck.h"
+#include "fixtures/TestDb.h"
 #include "frame/U_Biblioteca.h"
 #include "frame/U_Erro.h"
 #include "frame/U_Login_Confirmacao.h"
@@ -1586,7 +1586,7 @@ TEST_F(NotaEntrada, TwoSessionsNumberingReturnsAtOnceGetDifferentNumbers) {
     // The second session waits for the first one's note.
     exec(b, "BEGIN");
     ASSERT_EQ(PQsendQuery(b, "SELECT velmo_mat.gerar_numero_nfe(1, 'DS')"), 1);
-    QThread::msleep(300);
+    EXPECT_TRUE(testdb::esperaBloqueio(PQbackendPID(b), PQbackendPID(a)));
     PQconsumeInput(b);
     EXPECT_EQ(PQisBusy(b), 1);
     exec(a, "COMMIT");
