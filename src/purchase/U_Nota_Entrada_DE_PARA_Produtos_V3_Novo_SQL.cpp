@@ -81,15 +81,17 @@ const char Q_DeParaPisCofinsV3_SQL[] =
     "ORDER BY d.id_depara_st_pis_cofins";
 
 // The IPI situation of the newest earlier entry item of each (supplier, material, entry CFOP)
-// asked (three arrays of one length), newest by entry date.
+// asked (three arrays of one length), newest by entry date: the supplier's notes newest first,
+// up to the first that holds the item.
 const char Q_UltimoLancamento_SQL[] =
-    "SELECT /* PRG# 1753 */ DISTINCT ON (k.fornecedor, k.material, k.cfop) k.fornecedor, k.material, CAST(k.cfop AS varchar) AS cfop, "
-    "i.situacao_ipi AS situacao_tributaria_ipi "
-    "FROM unnest(CAST(:FORNECEDORES AS numeric[]), CAST(:MATERIAIS AS varchar[]), CAST(:CFOPS AS numeric[])) AS k (fornecedor, material, cfop) "
-    "JOIN velmo_mat.nota_entrada n ON n.codigo_fornecedor = k.fornecedor "
+    "SELECT /* PRG# 1753 */ k.fornecedor, k.material, CAST(k.cfop AS varchar) AS cfop, u.situacao_ipi AS situacao_tributaria_ipi "
+    "FROM (SELECT DISTINCT x.fornecedor, x.material, x.cfop FROM unnest(CAST(:FORNECEDORES AS numeric[]), "
+    "CAST(:MATERIAIS AS varchar[]), CAST(:CFOPS AS numeric[])) AS x (fornecedor, material, cfop)) k "
+    "CROSS JOIN LATERAL (SELECT i.situacao_ipi FROM velmo_mat.nota_entrada n "
     "JOIN velmo_mat.item_entrada i ON i.sequencial_nota_entrada = n.sequencial_nota_entrada AND i.codigo_material = k.material "
     "AND i.codigo_natureza_operacao = k.cfop "
-    "ORDER BY k.fornecedor, k.material, k.cfop, n.data_entrada DESC NULLS LAST, n.sequencial_nota_entrada DESC";
+    "WHERE n.codigo_fornecedor = k.fornecedor "
+    "ORDER BY n.data_entrada DESC NULLS LAST, n.sequencial_nota_entrada DESC LIMIT 1) u";
 
 // Whether the category takes a freight of the company's state as interstate.
 const char Q_ExcecaoUfCfop_SQL[] =

@@ -1,6 +1,6 @@
 // The third-generation import screen's cost distribution from the linked purchase orders, as the
 // clerk links them through the order lookup and presses "&Importar": the demo supplier 9471's
-// "AB-1" is material 5300 (gloves, stocked unless an order buys it for direct application), the
+// "AB-1" and "AB-2" are material 5300 (gloves, stocked unless an order buys it for direct application), the
 // demo category 4870 maps it. Direct orders of 9471: 2026/5301 charges its item to account 5301
 // and cost object 5301 (600,00), 2026/5302 to 5302/5302 (400,00), 2026/5303 in three equal lines
 // to 5301, 5302 and 5303. Account 5309 is in the chart of accounts but no commitment.
@@ -36,7 +36,8 @@ const char kCadastro[] =
     "VALUES ('5300', 'LUVA NITRILICA', 'KG', 'D', 2501, 0);"
     "INSERT INTO velmo_mat.conversao_unidade (codigo_material, unidade_medida_conversao, fator, unidade_default) VALUES ('5300', 'KG', 1, 1);"
     "INSERT INTO velmo_mat.estoque (codigo_material, codigo_almoxarifado) VALUES ('5300', 2501);"
-    "INSERT INTO velmo_mat.material_fornecedor (codigo_fornecedor, codigo_material_fornecedor, codigo_material) VALUES (9471, 'AB-1', '5300');"
+    "INSERT INTO velmo_mat.material_fornecedor (codigo_fornecedor, codigo_material_fornecedor, codigo_material) VALUES (9471, 'AB-1', '5300'), "
+    "(9471, 'AB-2', '5300');"
     "INSERT INTO velmo_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao) VALUES "
     "(5301, 1, 5301, 'EPI DESOSSA'), (5302, 1, 5302, 'EPI EXPEDICAO'), (5303, 1, 5303, 'EPI MANUTENCAO'), (5309, 1, 5309, 'EPI SEM EMPENHO');"
     "INSERT INTO velmo_ger.empenho (codigo_empenho, descricao, codigo_conta_contabil) VALUES "
@@ -69,10 +70,11 @@ protected:
         semKitFiscal();
         TelaNotaEntrada::TearDown();
     }
-    // The supplier's NF-e `numero`: one item "AB-1" worth `valor` with `frete` of freight (none when empty), and
-    // one instalment of the whole.
-    static QByteArray nfe(int numero, const char* valor, const char* frete, const char* total) {
+    // The supplier's NF-e `numero`: `itens` items ("AB-1", "AB-2") each worth `valor` with `frete` of freight
+    // (none when empty), and one instalment of the whole.
+    static QByteArray nfe(int numero, const char* valor, const char* frete, const char* total, int itens = 1) {
         fakes::NFe400 n;
+        n.itens = itens;
         n.numero = QString::number(numero);
         n.chave = fakes::ChaveNFe400(numero);
         n.valorTotal = QString::fromLatin1(total);
@@ -162,6 +164,7 @@ TEST_F(DistribuicaoOrdemXmlV3, TheLinkedOrdersSpreadTheItemAndTheSaveTakesTheirL
         const char* nome;
         int numero;
         const char *valor, *frete, *total;
+        int itens;
         std::vector<const char*> ordens;
         const char* antes;  // SQL before the document is read
         std::vector<std::string> mostradas;
@@ -170,20 +173,23 @@ TEST_F(DistribuicaoOrdemXmlV3, TheLinkedOrdersSpreadTheItemAndTheSaveTakesTheirL
         QString erro;
         std::string gravadas;
     } casos[] = {
-        {"two orders, 60/40 with the freight", 5311, "1000.00", "10.00", "1010.00", {"2026/5301", "2026/5302"}, "",
+        {"two orders, 60/40 with the freight", 5311, "1000.00", "10.00", "1010.00", 1, {"2026/5301", "2026/5302"}, "",
          {"5301|5301|606,00", "5302|5302|404,00"}, false, {}, "", "5300:5301:5301:606.00 5300:5302:5302:404.00"},
-        {"three equal lines of 100,00", 5312, "100.00", "", "100.00", {"2026/5303"}, "",
+        {"three equal lines of 100,00", 5312, "100.00", "", "100.00", 1, {"2026/5303"}, "",
          {"5301||33,33", "5302||33,33", "5303||33,34"}, false, {}, "", "5300:5301:33.33 5300:5302:33.33 5300:5303:33.34"},
-        {"the lines deleted: the save makes them again", 5313, "1000.00", "10.00", "1010.00", {"2026/5301", "2026/5302"}, "",
+        {"the lines deleted: the save makes them again", 5313, "1000.00", "10.00", "1010.00", 1, {"2026/5301", "2026/5302"}, "",
          {"5301|5301|606,00", "5302|5302|404,00"}, true, {}, "", "5300:5301:5301:606.00 5300:5302:5302:404.00"},
-        {"the clerk's own line: nothing added", 5314, "1000.00", "10.00", "1010.00", {"2026/5301", "2026/5302"}, "",
+        {"the clerk's own line: nothing added", 5314, "1000.00", "10.00", "1010.00", 1, {"2026/5301", "2026/5302"}, "",
          {"5301|5301|606,00", "5302|5302|404,00"}, true, {{"1000,00", "5303"}}, "", "5300:5303:1000.00"},
-        {"the clerk's line is compared without the freight", 5315, "1000.00", "10.00", "1010.00", {"2026/5301", "2026/5302"}, "",
+        {"the clerk's line is compared without the freight", 5315, "1000.00", "10.00", "1010.00", 1, {"2026/5301", "2026/5302"}, "",
          {"5301|5301|606,00", "5302|5302|404,00"}, true, {{"1010,00", "5303"}},
          QString::fromUtf8("Erro ao importar nota 5315 - 5315 - Valor da Distribuição Financeira 1010 não confere com os itens da nota. "
                            "Item:5300 = 1000"),
          ""},
-        {"no order: no line made", 5316, "1000.00", "", "1000.00", {},
+        {"two items of the material: each item its own lines", 5319, "500.00", "", "1000.00", 2, {"2026/5301", "2026/5302"}, "",
+         {"5301|5301|300,00", "5302|5302|200,00", "5301|5301|300,00", "5302|5302|200,00"}, false, {}, "",
+         "5300:5301:5301:300.00 5300:5302:5302:200.00 5300:5301:5301:300.00 5300:5302:5302:200.00"},
+        {"no order: no line made", 5316, "1000.00", "", "1000.00", 1, {},
          "UPDATE velmo_mat.material SET aplicacao_direta = 1 WHERE codigo_material = '5300'", {}, false, {},
          QString::fromUtf8("Erro ao importar nota 5316 - 5316 - Valor da Distribuição Financeira 0 não confere com os itens da nota. "
                            "Item:5300 = 1000"),
@@ -193,7 +199,7 @@ TEST_F(DistribuicaoOrdemXmlV3, TheLinkedOrdersSpreadTheItemAndTheSaveTakesTheirL
         SCOPED_TRACE(c.nome);
         adminSql(std::string("UPDATE velmo_mat.material SET aplicacao_direta = 0 WHERE codigo_material = '5300';") + c.antes);
         QString erro;
-        importa(nfe(c.numero, c.valor, c.frete, c.total), [&](TelaV3& t) {
+        importa(nfe(c.numero, c.valor, c.frete, c.total, c.itens), [&](TelaV3& t) {
             for (const char* o : c.ordens) vincula(t, o);
             t.cxGrid1DBBandedTableView1->FocusViewRow(0);
             EXPECT_TRUE(t.GBDistribuicao->isVisible());

@@ -134,7 +134,20 @@ TEST_F(RegraImpostoEntrada, TheDifalFormComesFromTheRuleTheClassificationOrTheSu
         if (*c.ajuste) adminSql(c.ajuste);
         EXPECT_EQ(RetornaFormaCalculoDifal("000", "PR", "SC", c.fornecedor, QString::fromLatin1(c.material), 2701, 1, 1, 5, 2.102, dia("2026-03-10")),
                   QString::fromLatin1(c.forma));
+        // A run's items read at once get each the single look-up's form ("U" for none).
+        const std::vector<ItemFormaDifal> itens = {{"000", QString::fromLatin1(c.material), 5, 2.102},
+                                                   {"000", " 25001 ", 0, 2.102},
+                                                   {"", "25002", 5, 0},
+                                                   {"040", "25001", 5, 1.102}};
+        const std::vector<QString> formas = RetornaFormasCalculoDifal(itens, "PR", "SC", c.fornecedor, 2701, 1, 1, dia("2026-03-10"));
+        ASSERT_EQ(formas.size(), itens.size());
+        for (size_t i = 0; i < itens.size(); ++i) {
+            const QString uma = RetornaFormaCalculoDifal(itens[i].cst, "PR", "SC", c.fornecedor, itens[i].material, 2701, 1, 1,
+                                                         itens[i].classificacao, itens[i].cfop, dia("2026-03-10"));
+            EXPECT_EQ(formas[i], uma.isEmpty() ? QStringLiteral("U") : uma) << i;
+        }
     }
+    EXPECT_TRUE(RetornaFormasCalculoDifal({}, "PR", "SC", 2501, 2701, 1, 1, dia("2026-03-10")).empty());
 }
 
 // ---- The checks of an item's tax codes, on edits bound to an item row as the screen's are.

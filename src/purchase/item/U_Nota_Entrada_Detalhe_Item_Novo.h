@@ -701,9 +701,13 @@ void CalculaDifAliquota(const QString& forma, rtl::Decimal& valor, rtl::Decimal&
 rtl::Decimal RedondaValores(const rtl::Decimal& Vr, int Casas);
 // The item screen's differential for a row in edit outside the screen (the supplier XML import):
 // its note's header row, the bulletin flag and the base release are the caller's; no single-phase
-// condition.
+// condition. `formaDasRegras`, when given, is the form the rules chose for the row (read for the
+// whole run by FormasCalculoDifalItens).
 void CalculaDiferencialAliquotaItemExterno(platform::db::DataSet& item, platform::db::DataSet& cabecalho, int solicitaBoletim,
-                                           bool liberaBase);
+                                           bool liberaBase, const QString* formaDasRegras = nullptr);
+// The form the rules choose for each row of `itens` (walked from its first), in their order, one
+// statement for them all.
+std::vector<QString> FormasCalculoDifalItens(platform::db::DataSet& itens, platform::db::DataSet& cabecalho);
 
 // The item screen under its name, for the note screen to create it.
 void RegistraItemNotaEntrada();

@@ -51,17 +51,23 @@ platform::db::Params parametrosDif(const QString& forma, const Decimal& mercador
             {"P_BASE_DIFERENCIAL_ALIQUOTA", base.toString()}};
 }
 
+// The item's values the rules read.
+taxrules::ItemFormaDifal itemFormaDifal(platform::db::DataSet& item) {
+    return {valorDe(item, "CODIGO_SITUACAO_TRIBUTARIA").toString(), valorDe(item, "CODIGO_MATERIAL").toString(),
+            valorDe(item, "ID_CLASSIFICACAO_FISCAL").toLongLong(), valorDe(item, "CODIGO_NATUREZA_OPERACAO").toDouble()};
+}
+
+// Nothing that sets a form leaves the single base.
+QString formaOuUnica(const QString& forma) { return forma.trimmed().isEmpty() ? QStringLiteral("U") : forma; }
+
 // The form chosen by the rules for a row and its note's header.
 QString formaPelasRegras(platform::db::DataSet& item, platform::db::DataSet& cabecalho) {
-    const QString forma = taxrules::RetornaFormaCalculoDifal(
-        valorDe(item, "CODIGO_SITUACAO_TRIBUTARIA").toString(), valorDe(cabecalho, "UF_CLIENTE_FORNECEDOR").toString(),
-        valorDe(cabecalho, "UF_EMPRESA").toString(), valorDe(cabecalho, "CODIGO_FORNECEDOR").toLongLong(),
-        valorDe(item, "CODIGO_MATERIAL").toString(), valorDe(cabecalho, "SEQUENCIAL_CATEGORIA_ENTRADA").toLongLong(),
-        valorDe(cabecalho, "NATUREZA_ESTABELECIMENTO").toLongLong(), valorDe(cabecalho, "ENQUADRAMENTO").toLongLong(),
-        valorDe(item, "ID_CLASSIFICACAO_FISCAL").toLongLong(), valorDe(item, "CODIGO_NATUREZA_OPERACAO").toDouble(),
-        valorDe(cabecalho, "DATA_ENTRADA").toDateTime());
-    // Nothing that sets a form leaves the single base.
-    return forma.trimmed().isEmpty() ? QStringLiteral("U") : forma;
+    const taxrules::ItemFormaDifal i = itemFormaDifal(item);
+    return formaOuUnica(taxrules::RetornaFormaCalculoDifal(
+        i.cst, valorDe(cabecalho, "UF_CLIENTE_FORNECEDOR").toString(), valorDe(cabecalho, "UF_EMPRESA").toString(),
+        valorDe(cabecalho, "CODIGO_FORNECEDOR").toLongLong(), i.material, valorDe(cabecalho, "SEQUENCIAL_CATEGORIA_ENTRADA").toLongLong(),
+        valorDe(cabecalho, "NATUREZA_ESTABELECIMENTO").toLongLong(), valorDe(cabecalho, "ENQUADRAMENTO").toLongLong(), i.classificacao,
+        i.cfop, valorDe(cabecalho, "DATA_ENTRADA").toDateTime()));
 }
 
 // A rate of 100 % or more has no DIFAL: refused at its edit, the value it had put back.
@@ -118,11 +124,24 @@ void CalculaDifAliquota(const QString& forma, Decimal& valor, Decimal& base, con
 
 Decimal RedondaValores(const Decimal& Vr, int Casas) { return Vr.roundHalfEven(Casas); }
 
-void CalculaDiferencialAliquotaItemExterno(platform::db::DataSet& item, platform::db::DataSet& cabecalho, int solicitaBoletim, bool liberaBase) {
+std::vector<QString> FormasCalculoDifalItens(platform::db::DataSet& itens, platform::db::DataSet& cabecalho) {
+    std::vector<taxrules::ItemFormaDifal> lidos;
+    for (itens.First(); !itens.Eof(); itens.Next()) lidos.push_back(itemFormaDifal(itens));
+    std::vector<QString> formas = taxrules::RetornaFormasCalculoDifal(
+        lidos, valorDe(cabecalho, "UF_CLIENTE_FORNECEDOR").toString(), valorDe(cabecalho, "UF_EMPRESA").toString(),
+        valorDe(cabecalho, "CODIGO_FORNECEDOR").toLongLong(), valorDe(cabecalho, "SEQUENCIAL_CATEGORIA_ENTRADA").toLongLong(),
+        valorDe(cabecalho, "NATUREZA_ESTABELECIMENTO").toLongLong(), valorDe(cabecalho, "ENQUADRAMENTO").toLongLong(),
+        valorDe(cabecalho, "DATA_ENTRADA").toDateTime());
+    for (QString& f : formas) f = formaOuUnica(f);
+    return formas;
+}
+
+void CalculaDiferencialAliquotaItemExterno(platform::db::DataSet& item, platform::db::DataSet& cabecalho, int solicitaBoletim, bool liberaBase,
+                                           const QString* formaDasRegras) {
     if (!item.Editing()) return;
     QString forma = valorDe(item, "FORMA_CALCULO_DIFAL").toString();
     if (solicitaBoletim != 1) {
-        forma = formaPelasRegras(item, cabecalho);
+        forma = formaDasRegras ? *formaDasRegras : formaPelasRegras(item, cabecalho);
         if (auto* f = item.FindField(QStringLiteral("FORMA_CALCULO_DIFAL"))) f->SetValue(forma);
     }
     if (!(decimalDe(item, "VALOR_MERCADORIA") > Decimal())) return;

@@ -321,9 +321,11 @@ int AtualizaCustoMedioItensNota(qint64 nota) {
     std::map<std::pair<qint64, QString>, CustoItensNota::Linha> outrasNotas;
     std::vector<qint64> chaves;
     QStringList unitarios, formas, bases, valores;
-    for (itens.First(); !itens.Eof(); itens.Next()) {
+    const std::vector<QString> formasDasRegras = FormasCalculoDifalItens(itens, h);
+    size_t linha = 0;
+    for (itens.First(); !itens.Eof(); itens.Next(), ++linha) {
         itens.Edit();
-        CalculaDiferencialAliquotaItemExterno(itens, h, 0, false);
+        CalculaDiferencialAliquotaItemExterno(itens, h, 0, false, &formasDasRegras[linha]);
         Decimal unitario;
         custoNaCadeia(itens, h, cadeia, [](const DataSet& r, const TotaisNota& t) { return custoItem(r, t, false); }, unitario, &outrasNotas);
         chaves.push_back(itens.FieldByName(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA")).AsInteger());

@@ -1,5 +1,7 @@
 #include "purchase/taxrules/U_RegraImpostoEntrada.h"
 
+#include <QLocale>
+
 #include "platform/db/Sql.h"
 #include "purchase/taxrules/U_RegraImpostoEntrada_SQL.h"
 #include "purchase/taxrules/U_ValidacaoImpostoEntrada.h"
@@ -69,6 +71,37 @@ QString RetornaFormaCalculoDifal(const QString& cst, const QString& ufOrigem, co
                                                                             {"FORNECEDOR", fornecedor}});
     if (!forma->existe()) return QStringLiteral("U");
     return forma->texto("FORMA");
+}
+
+std::vector<QString> RetornaFormasCalculoDifal(const std::vector<ItemFormaDifal>& itens, const QString& ufOrigem, const QString& ufDestino,
+                                               qint64 fornecedor, qint64 categoria, qint64 natureza, qint64 enquadramento,
+                                               const QDateTime& dataEntrada) {
+    std::vector<QString> formas(itens.size(), QStringLiteral("U"));
+    if (itens.empty()) return formas;
+    QStringList csts, materiais, classificacoes, cfops;
+    for (const ItemFormaDifal& i : itens) {
+        csts << i.cst;
+        materiais << i.material.trimmed();
+        classificacoes << QString::number(i.classificacao);
+        cfops << QString::number(i.cfop, 'g', QLocale::FloatingPointShortest);
+    }
+    Sql consulta(RetornaFormasCalculoDifal_SQL, {{"UF_ORIGEM", ufOrigem},
+                                                 {"UF_DESTINO", ufDestino},
+                                                 {"SEQUENCIAL_CATEGORIA_ENTRADA", categoria},
+                                                 {"DATA_ENTRADA", dataEntrada.date()},
+                                                 {"NATUREZA", natureza},
+                                                 {"ENQUADRAMENTO", enquadramento},
+                                                 {"FORNECEDOR", fornecedor},
+                                                 {"CSTS", platform::db::ArrayText(csts)},
+                                                 {"MATERIAIS", platform::db::ArrayText(materiais)},
+                                                 {"CLASSIFICACOES", platform::db::ArrayText(classificacoes)},
+                                                 {"CFOPS", platform::db::ArrayText(cfops)}});
+    for (auto& q = consulta.Open(); !q.Eof(); q.Next()) {
+        const qint64 n = q.FieldByName(QStringLiteral("N")).AsInteger();
+        if (n >= 1 && n <= qint64(formas.size()) && !q.FieldByName(QStringLiteral("FORMA")).IsNull())
+            formas[size_t(n - 1)] = q.FieldByName(QStringLiteral("FORMA")).AsString();
+    }
+    return formas;
 }
 
 }  // namespace purchase::taxrules

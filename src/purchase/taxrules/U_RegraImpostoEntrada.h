@@ -8,6 +8,8 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include <vector>
+
 namespace purchase::taxrules {
 
 using TRetornaRegra = QVariantList;
@@ -27,6 +29,18 @@ TRetornaRegra BuscaParametroImpostoEntradaPISCOFINS(qint64 categoria, qint64 cla
 QString RetornaFormaCalculoDifal(const QString& cst, const QString& ufOrigem, const QString& ufDestino, qint64 fornecedor,
                                  const QString& material, qint64 categoria, qint64 natureza, qint64 enquadramento, qint64 classificacao,
                                  double cfop, const QDateTime& dataEntrada);
+
+// The items' values a DIFAL form depends on.
+struct ItemFormaDifal {
+    QString cst, material;
+    qint64 classificacao = 0;
+    double cfop = 0;
+};
+// The form of each of a run's items at once (one statement), in their order, by the same rules:
+// "U" where nothing sets one.
+std::vector<QString> RetornaFormasCalculoDifal(const std::vector<ItemFormaDifal>& itens, const QString& ufOrigem, const QString& ufDestino,
+                                               qint64 fornecedor, qint64 categoria, qint64 natureza, qint64 enquadramento,
+                                               const QDateTime& dataEntrada);
 
 // Whether a lookup found a rule.
 inline bool RegraEncontrada(const TRetornaRegra& r) { return !r.isEmpty() && r.at(0).toLongLong() > 0; }

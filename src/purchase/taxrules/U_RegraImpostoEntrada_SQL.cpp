@@ -75,39 +75,52 @@ const char BuscaParametroImpostoEntradaPISCOFINS_SQL[] =
 // The DIFAL form: a matching ICMS rule (only with the rules in use: a start date of the automatic
 // entry taxes and the unified note on), the classification's exception, the supplier's choice, in
 // that order. An empty column of a rule matches anything; a set one matches an empty or equal
-// argument. The settings are read here so that a form costs one statement.
+// argument. The settings are read here so that a form costs one statement. The item's own values
+// (CST, material, classification, CFOP) are the macro's arguments.
+#define FORMA_DIFAL_CANDIDATAS(CST, MATERIAL, CLASSIFICACAO, CFOP) \
+    "SELECT CASE WHEN COALESCE(r.natureza_estabelecimento, 0) <> 0 AND COALESCE(r.enquadramento_estabelecimento, 0) <> 0 "     \
+    "AND COALESCE(r.id_classificacao_fiscal, 0) <> 0 THEN 0 "                                                                  \
+    "WHEN COALESCE(r.natureza_estabelecimento, 0) <> 0 AND COALESCE(r.enquadramento_estabelecimento, 0) <> 0 THEN 1 "          \
+    "WHEN COALESCE(r.natureza_estabelecimento, 0) <> 0 AND COALESCE(r.id_classificacao_fiscal, 0) <> 0 THEN 2 "                \
+    "WHEN COALESCE(r.enquadramento_estabelecimento, 0) <> 0 AND COALESCE(r.id_classificacao_fiscal, 0) <> 0 THEN 3 "           \
+    "WHEN COALESCE(r.natureza_estabelecimento, 0) <> 0 THEN 4 WHEN COALESCE(r.id_classificacao_fiscal, 0) <> 0 THEN 5 "        \
+    "WHEN COALESCE(r.enquadramento_estabelecimento, 0) <> 0 THEN 6 ELSE 7 END AS ordem, r.difal_forma_calculo AS forma "       \
+    "FROM velmo_fis.parametro_imp_ent_icms r "                                                                                 \
+    "WHERE (SELECT c.inicio_imposto_entrada_auto IS NOT NULL AND COALESCE(c.ativa_nota_entrada_unificada, 0) > 0 "             \
+    "FROM velmo.config_velmo c LIMIT 1) AND r.uf_origem = :UF_ORIGEM AND r.uf_destino = :UF_DESTINO "                          \
+    "AND r.sequencial_categoria_entrada = :SEQUENCIAL_CATEGORIA_ENTRADA "                                                      \
+    "AND (CAST(:DATA_ENTRADA AS date) >= CAST(COALESCE(r.data_inicial, velmo.sysdate()) AS date) OR r.data_inicial IS NULL) "  \
+    "AND (CAST(:DATA_ENTRADA AS date) <= CAST(COALESCE(r.data_final, velmo.sysdate()) AS date) OR r.data_final IS NULL) "      \
+    "AND (COALESCE(r.natureza_estabelecimento, 0) = 0 OR COALESCE(CAST(:NATUREZA AS numeric), 0) = 0 "                         \
+    "OR r.natureza_estabelecimento = CAST(:NATUREZA AS numeric)) "                                                             \
+    "AND (COALESCE(r.enquadramento_estabelecimento, 0) = 0 OR COALESCE(CAST(:ENQUADRAMENTO AS numeric), 0) = 0 "               \
+    "OR r.enquadramento_estabelecimento = CAST(:ENQUADRAMENTO AS numeric)) "                                                   \
+    "AND (COALESCE(r.id_classificacao_fiscal, 0) = 0 OR COALESCE(" CLASSIFICACAO ", 0) = 0 "                                   \
+    "OR r.id_classificacao_fiscal = " CLASSIFICACAO ") "                                                                       \
+    "AND (COALESCE(r.codigo_natureza_operacao, 0) = 0 OR COALESCE(" CFOP ", 0) = 0 "                                           \
+    "OR r.codigo_natureza_operacao = " CFOP ") "                                                                               \
+    "AND (COALESCE(NULLIF(r.codigo_situacao_tributaria, ''), '0') = '0' OR COALESCE(NULLIF(" CST ", ''), '0') = '0' "          \
+    "OR r.codigo_situacao_tributaria = " CST ") "                                                                              \
+    "UNION ALL "                                                                                                               \
+    "SELECT 9, c.forma_calculo_difal FROM velmo_mat.material m "                                                               \
+    "JOIN velmo_fis.classificacao_fiscal c ON c.codigo_classificacao_fiscal = m.codigo_classificacao_fiscal "                  \
+    "WHERE m.codigo_material = " MATERIAL " AND COALESCE(c.possui_excecao_regra_difal, 0) = 1 "                                \
+    "UNION ALL "                                                                                                               \
+    "SELECT 10, f.forma_calculo_difal FROM velmo_mat.fornecedor f WHERE f.codigo_fornecedor = CAST(:FORNECEDOR AS numeric)"
 const char RetornaFormaCalculoDifal_SQL[] =
     "SELECT /*PRG #1757*/ forma FROM ("
-    "SELECT CASE WHEN COALESCE(r.natureza_estabelecimento, 0) <> 0 AND COALESCE(r.enquadramento_estabelecimento, 0) <> 0 "
-    "AND COALESCE(r.id_classificacao_fiscal, 0) <> 0 THEN 0 "
-    "WHEN COALESCE(r.natureza_estabelecimento, 0) <> 0 AND COALESCE(r.enquadramento_estabelecimento, 0) <> 0 THEN 1 "
-    "WHEN COALESCE(r.natureza_estabelecimento, 0) <> 0 AND COALESCE(r.id_classificacao_fiscal, 0) <> 0 THEN 2 "
-    "WHEN COALESCE(r.enquadramento_estabelecimento, 0) <> 0 AND COALESCE(r.id_classificacao_fiscal, 0) <> 0 THEN 3 "
-    "WHEN COALESCE(r.natureza_estabelecimento, 0) <> 0 THEN 4 WHEN COALESCE(r.id_classificacao_fiscal, 0) <> 0 THEN 5 "
-    "WHEN COALESCE(r.enquadramento_estabelecimento, 0) <> 0 THEN 6 ELSE 7 END AS ordem, r.difal_forma_calculo AS forma "
-    "FROM velmo_fis.parametro_imp_ent_icms r "
-    "WHERE (SELECT c.inicio_imposto_entrada_auto IS NOT NULL AND COALESCE(c.ativa_nota_entrada_unificada, 0) > 0 "
-    "FROM velmo.config_velmo c LIMIT 1) AND r.uf_origem = :UF_ORIGEM AND r.uf_destino = :UF_DESTINO "
-    "AND r.sequencial_categoria_entrada = :SEQUENCIAL_CATEGORIA_ENTRADA "
-    "AND (CAST(:DATA_ENTRADA AS date) >= CAST(COALESCE(r.data_inicial, velmo.sysdate()) AS date) OR r.data_inicial IS NULL) "
-    "AND (CAST(:DATA_ENTRADA AS date) <= CAST(COALESCE(r.data_final, velmo.sysdate()) AS date) OR r.data_final IS NULL) "
-    "AND (COALESCE(r.natureza_estabelecimento, 0) = 0 OR COALESCE(CAST(:NATUREZA AS numeric), 0) = 0 "
-    "OR r.natureza_estabelecimento = CAST(:NATUREZA AS numeric)) "
-    "AND (COALESCE(r.enquadramento_estabelecimento, 0) = 0 OR COALESCE(CAST(:ENQUADRAMENTO AS numeric), 0) = 0 "
-    "OR r.enquadramento_estabelecimento = CAST(:ENQUADRAMENTO AS numeric)) "
-    "AND (COALESCE(r.id_classificacao_fiscal, 0) = 0 OR COALESCE(CAST(:CLASSIFICACAO AS numeric), 0) = 0 "
-    "OR r.id_classificacao_fiscal = CAST(:CLASSIFICACAO AS numeric)) "
-    "AND (COALESCE(r.codigo_natureza_operacao, 0) = 0 OR COALESCE(CAST(:CFOP AS numeric), 0) = 0 "
-    "OR r.codigo_natureza_operacao = CAST(:CFOP AS numeric)) "
-    "AND (COALESCE(NULLIF(r.codigo_situacao_tributaria, ''), '0') = '0' OR COALESCE(NULLIF(CAST(:CST AS varchar), ''), '0') = '0' "
-    "OR r.codigo_situacao_tributaria = CAST(:CST AS varchar)) "
-    "UNION ALL "
-    "SELECT 9, c.forma_calculo_difal FROM velmo_mat.material m "
-    "JOIN velmo_fis.classificacao_fiscal c ON c.codigo_classificacao_fiscal = m.codigo_classificacao_fiscal "
-    "WHERE m.codigo_material = CAST(:MATERIAL AS varchar) AND COALESCE(c.possui_excecao_regra_difal, 0) = 1 "
-    "UNION ALL "
-    "SELECT 10, f.forma_calculo_difal FROM velmo_mat.fornecedor f WHERE f.codigo_fornecedor = CAST(:FORNECEDOR AS numeric)"
+    FORMA_DIFAL_CANDIDATAS("CAST(:CST AS varchar)", "CAST(:MATERIAL AS varchar)", "CAST(:CLASSIFICACAO AS numeric)", "CAST(:CFOP AS numeric)")
     ") difal ORDER BY ordem LIMIT 1";
+
+// The DIFAL form of each item of a run (four arrays of one length, in the items' order): the
+// first candidate of each, null with none.
+const char RetornaFormasCalculoDifal_SQL[] =
+    "SELECT /*PRG #1757*/ k.n, (SELECT forma FROM ("
+    FORMA_DIFAL_CANDIDATAS("k.cst", "k.material", "k.classificacao", "k.cfop")
+    ") difal ORDER BY ordem LIMIT 1) AS forma "
+    "FROM unnest(CAST(:CSTS AS varchar[]), CAST(:MATERIAIS AS varchar[]), CAST(:CLASSIFICACOES AS numeric[]), CAST(:CFOPS AS numeric[])) "
+    "WITH ORDINALITY AS k (cst, material, classificacao, cfop, n) ORDER BY k.n";
+#undef FORMA_DIFAL_CANDIDATAS
 
 // The applied rules as the viewer shows them, each by its key.
 const char Q_RegraICMS_SQL[] =
@@ -199,6 +212,7 @@ VELMO_SQL_CATALOG(RegraImpostoEntrada, Q_TipoCreditoCFOP_SQL);
 VELMO_SQL_CATALOG(RegraImpostoEntrada, Q_BaseCreditoCFOP_SQL);
 VELMO_SQL_CATALOG(RegraImpostoEntrada, Q_PessoaFisicaPISCOFINS_SQL);
 VELMO_SQL_CATALOG(RegraImpostoEntrada, RetornaFormaCalculoDifal_SQL);
+VELMO_SQL_CATALOG(RegraImpostoEntrada, RetornaFormasCalculoDifal_SQL);
 VELMO_SQL_CATALOG(RegraImpostoEntrada, BuscaParametroImpostoEntradaICMS_SQL);
 VELMO_SQL_CATALOG(RegraImpostoEntrada, BuscaParametroImpostoEntradaIPI_SQL);
 VELMO_SQL_CATALOG(RegraImpostoEntrada, BuscaParametroImpostoEntradaPISCOFINS_SQL);

@@ -6,6 +6,7 @@ extern const char BuscaParametroImpostoEntradaICMS_SQL[];
 extern const char BuscaParametroImpostoEntradaIPI_SQL[];
 extern const char BuscaParametroImpostoEntradaPISCOFINS_SQL[];
 extern const char RetornaFormaCalculoDifal_SQL[];
+extern const char RetornaFormasCalculoDifal_SQL[];
 extern const char Q_RegraICMS_SQL[];
 extern const char Q_RegraIPI_SQL[];
 extern const char Q_RegraPISCOFINS_SQL[];
