@@ -152,6 +152,12 @@ void mostraVencimentoCertificado(platform::ui::Label& info, platform::ui::Label&
     platform::ui::SetFontColor(&data, Qt::red);
 }
 
+void limpaVencimentoCertificado(platform::ui::Label& info, platform::ui::Label& data) {
+    info.SetCaption(QString());
+    data.SetCaption(QString());
+    platform::ui::SetFontColor(&data, QColor(0, 0, 128));
+}
+
 void mostraSoImpressao(QWidget& janela, QWidget& acoes, QWidget& certificado, QWidget& impressao, QWidget& cancelaFormulario) {
     acoes.hide();
     certificado.hide();

@@ -50,6 +50,9 @@ QString avisoVencimentoCertificado(long long dias, long long limite);
 // days on, the warning in the certificate's line and the date in red.
 void mostraVencimentoCertificado(platform::ui::Label& info, platform::ui::Label& data, const QString& validade, long long dias,
                                  long long limite);
+// Both certificate labels emptied before another document's certificate is looked at, so one
+// without a date shows none instead of the last one's.
+void limpaVencimentoCertificado(platform::ui::Label& info, platform::ui::Label& data);
 // Only the printing panel shows (a company that issues no NF-e): the action and certificate
 // panels hidden, the window shorter by the action panel, the form-only cancellation off.
 void mostraSoImpressao(QWidget& janela, QWidget& acoes, QWidget& certificado, QWidget& impressao, QWidget& cancelaFormulario);

@@ -352,8 +352,7 @@ void TF_eDoc::validarDataFaturamento(const QString& dataFaturamento, const QStri
 }
 
 void TF_eDoc::VerificaVencimentoCertificado(const QString& tipo) {
-    // 1.
-    lblInfoCertificado->SetCaption(QString());
+    limpaVencimentoCertificado(*lblInfoCertificado, *lblInfoDataCertificado);
     try {
         if (!servidor.Q_Parametros->Active()) abrirParametros();
         Query& par = *servidor.Q_Parametros;

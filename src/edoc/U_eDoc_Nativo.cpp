@@ -784,10 +784,7 @@ bool TF_eDoc_Nativo::abaMDFeAtiva() const { return TabSheetMDFe->TabVisible() &&
 bool TF_eDoc_Nativo::abaNFSeAtiva() const { return TabSheetNFSe->TabVisible() && PageControl1->ActivePage() == TabSheetNFSe; }
 
 void TF_eDoc_Nativo::VerificaVencimentoCertificado(const QString& tipo) {
-    // 1. The date of a certificate looked at before goes too: a document without one shows none.
-    lblInfoCertificado->SetCaption(QString());
-    lblInfoDataCertificado->SetCaption(QString());
-    SetFontColor(lblInfoDataCertificado, QColor(0, 0, 128));
+    limpaVencimentoCertificado(*lblInfoCertificado, *lblInfoDataCertificado);
     try {
         if (!Q_Parametros->Active()) abrirParametros();
         const int limite = Q_Parametros->IsEmpty() ? 50 : Q_Parametros->FieldByName(QStringLiteral("QTD_DIAS_NOTIFICACAO")).AsInteger();

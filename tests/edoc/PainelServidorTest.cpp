@@ -567,10 +567,11 @@ TEST_F(PainelServidor, CertificateExpiryIsAskedOfTheServerAndWarnsInTime) {
     EXPECT_EQ(pedido.parametro("Grupo"), "DEMO");
     EXPECT_EQ(pedido.parametro("CNPJ"), "23456789000195");
     EXPECT_TRUE(pedido.parametros.count("GETVENCIMENTOCERTIFICADO"));
-    // No date known to the server.
+    // No date known to the server: the last certificate's date goes too.
     corpo.clear();
     p.VerificaVencimentoCertificado(QStringLiteral("nfse"));
     EXPECT_EQ(p.lblInfoCertificado->text(), "Data de Validade do Certificado não encontrada!");
+    EXPECT_EQ(p.lblInfoDataCertificado->text(), QString());
     // The server's error: the error box, the date label as it was.
     const QString antes = p.lblInfoDataCertificado->text();
     corpo = "EXCEPTION|EspdCertificadoException|Certificado não cadastrado";
