@@ -77,12 +77,12 @@ const Grupo kICMSCTe[] = {
     {"ICMS/ICMS90", "CST", "pICMS", "pRedBC", "vBC", "vBC", "vICMS", "vCred", false},
 };
 
-// The third generation's CT-e: ICMS90 reduces the base.
+// The third generation's CT-e: ICMS90 reduces the base; ICMS60's tax was withheld by the taker.
 const Grupo kICMSCTeV3[] = {
     {"ICMS/ICMS00", "CST", "pICMS", "", "vBC", "", "vICMS", "", false},
     {"ICMS/ICMS20", "CST", "pICMS", "", "vBC", "", "vICMS", "", false},
     {"ICMS/ICMS45", "CST", "=0", "", "=0", "", "=0", "", false},
-    {"ICMS/ICMS60", "CST", "", "", "", "", "", "", false},
+    {"ICMS/ICMS60", "CST", "", "", "", "", "", "", false, "", "", "vBCSTRet", "pICMSSTRet", "vICMSSTRet"},
     {"ICMS/ICMS90", "CST", "pICMS", "", "vBC", "", "vICMS", "", false, "pRedBC"},
 };
 

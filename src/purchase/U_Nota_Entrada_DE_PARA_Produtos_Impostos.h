@@ -13,7 +13,8 @@ struct TextosImposto {
     QString aliquota, aliquotaST, base, baseST, valor, valorST, situacao;
     // The base reductions (pRedBC, pRedBCST), read by the third generation.
     QString reducao, reducaoST;
-    // The ST withheld earlier in the chain (ICMS60: vBCSTRet, pST, vICMSSTRet).
+    // The ST withheld earlier in the chain (an item's ICMS60: vBCSTRet, pST, vICMSSTRet; a
+    // CT-e's: vBCSTRet, pICMSSTRet, vICMSSTRet).
     QString baseSTRetido, aliquotaSTRetido, valorSTRetido;
 };
 

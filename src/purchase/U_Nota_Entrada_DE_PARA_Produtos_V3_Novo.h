@@ -335,7 +335,7 @@ private:
     void mapeiaNFe();
     void mapeiaItem(const platform::fiscal::NoXml& det);
     void mapeiaCTe();
-    void regraIcms(bool copiaRetido, const TextosImposto& icms);
+    void regraIcms(const TextosImposto& icms);
     void regraIpi();
     void regraPisCofins();
     // The lines of a missing rule's text: the product and category; the states, nature and framing.

@@ -42,6 +42,14 @@ void BandaST(DataSet& d, const TextosImposto& icms) {
     Figura(d, "ALIQUOTA_RED_ICMS_ST_RETIDO", icms.reducaoST);
     Figura(d, "VALOR_ICMS_ST_RETIDO", ValorST(icms));
 }
+// The band as the document gives it, its format "ICMS Retido por ST" when it carries an ST value.
+void BandaSTDocumento(DataSet& d, const TextosImposto& icms) {
+    BandaST(d, icms);
+    if (const QString st = ValorST(icms); !st.isEmpty() && st != QLatin1String("0"))
+        Campo(d, "FORMATO_ICMS_ST_RETIDO").SetValue(1);
+    else
+        Campo(d, "FORMATO_ICMS_ST_RETIDO").Clear();
+}
 
 // A code of a rule as the grid shows it: a numeric code without its zero decimals.
 QString CodigoRegra(const QVariant& v) {
@@ -189,7 +197,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::mapeiaItem(const NoXml& det) {
     CstICMS = icms.situacao;
     campo("IcmsDe").SetValue(SemMenosUm(CstICMS));
     if (vImpostoEntradaAutomatico) {
-        regraIcms(true, icms);
+        regraIcms(icms);
     } else {
         campo("CfopPara").SetValue(cfopPara);
         campo("IcmsPara").SetValue(aprendido(1, NormalizaChaveDePara(ChaveDePara::SituacaoIcms, CstICMS)));
@@ -254,11 +262,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::mapeiaItem(const NoXml& det) {
     Figura(d, "BaseCalculoIPI", ipi.base);
     Figura(d, "ValorIcms", icms.valor);
     Figura(d, "ValorIcmsST", icms.valorST);
-    BandaST(d, icms);
-    if (const QString st = ValorST(icms); !st.isEmpty() && st != QLatin1String("0"))
-        campo("FORMATO_ICMS_ST_RETIDO").SetValue(1);
-    else
-        campo("FORMATO_ICMS_ST_RETIDO").Clear();
+    BandaSTDocumento(d, icms);
     if (!ipi.valor.isEmpty()) {
         const Decimal valorIpi = ValorXML(ipi.valor);
         campo("ValorIPI").SetValue(valorIpi.toString());
@@ -273,7 +277,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::mapeiaItem(const NoXml& det) {
 
 // ---- The automatic entry-tax rules of the current row.
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::regraIcms(bool copiaRetido, const TextosImposto& icms) {
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::regraIcms(const TextosImposto& icms) {
     auto& d = *RxMemoryData;
     const qint64 categoria = SeqCategoriaEntrada().toLongLong();
     const bool devolucao = q_CategoriaEntrada->Active() && !q_CategoriaEntrada->Eof() && q_CategoriaEntrada->FieldByName(QStringLiteral("DEVOLUCAO")).AsInteger() == 1;
@@ -294,7 +298,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::regraIcms(bool copiaRetido, const
         Campo(d, "FORMATO_ICMS_ST_RETIDO").Clear();
     else
         Campo(d, "FORMATO_ICMS_ST_RETIDO").SetValue(r.value(25).toString());
-    if (copiaRetido) BandaST(d, icms);
+    BandaST(d, icms);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::regraIpi() {
@@ -388,12 +392,14 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::mapeiaCTe() {
         campo("DescricaoProdutoPara").SetValue(texto("MATERIAL_DESCRICAO_DE"));
         campo("CfopDe").SetValue(cfop);
         campo("IcmsDe").SetValue(SemMenosUm(CstICMS));
+        // The ST the taker withheld stays the freight's, whoever gives its rates.
         if (vImpostoEntradaAutomatico) {
-            regraIcms(false, icms);
+            regraIcms(icms);
             regraIpi();
             regraPisCofins();
             btnVisualizaRegrasImpostos->setVisible(true);
         } else {
+            BandaSTDocumento(d, icms);
             campo("IcmsPara").SetValue(texto("CST_ICMS"));
             campo("IpiPara").SetValue(texto("CST_IPI"));
             campo("CofinsPara").SetValue(texto("CST_PIS_COFINS"));
@@ -414,7 +420,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::mapeiaCTe() {
     campo("IcmsDe").SetValue(SemMenosUm(CstICMS));
     campo("IpiDe").Clear();
     if (vImpostoEntradaAutomatico) {
-        regraIcms(false, icms);
+        regraIcms(icms);
         regraIpi();
         regraPisCofins();
         for (const char* c : {"BaseCalculoCofins", "ValorCofins", "BaseCalculoPIS", "ValorPIS"}) campo(c).SetValue(0);
@@ -442,6 +448,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::mapeiaCTe() {
         Figura(d, "ValorIcms", icms.valor);
         Figura(d, "ValorIcmsST", icms.valorST);
         Figura(d, "ValorIPI", ipi.valor);
+        BandaSTDocumento(d, icms);
         btnVisualizaRegrasImpostos->setVisible(false);
     }
     for (const char* c : {"ValorFrete", "DescontoItem", "DespesasAcessorias"}) campo(c).SetValue(0);

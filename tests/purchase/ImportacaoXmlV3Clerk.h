@@ -67,6 +67,14 @@ inline const char kRegrasIpiPisCofins[] =
     "credita_cofins, usuario_criacao, data_criacao) VALUES "
     "(4863, 4850, DATE '2026-12-01', '01', '101', '50', 1.65, 7.6, 0, 1, 1, 'TESTE', velmo.sysdate());";
 
+// Between cases: no automatic taxes, no CT-e parameter of 4850/4851 and none of the rules above.
+inline const char kSemParametroNemRegras[] =
+    "UPDATE velmo.config_velmo SET inicio_imposto_entrada_auto = NULL;"
+    "DELETE FROM velmo_mat.parametro_import_xml_cte WHERE sequencial_categoria_entrada IN (4850, 4851);"
+    "DELETE FROM velmo_fis.parametro_imp_ent_icms WHERE id_parametro_imp_ent_icms = 4861;"
+    "DELETE FROM velmo_fis.parametro_imp_ent_ipi WHERE id_parametro_imp_ent_ipi = 4862;"
+    "DELETE FROM velmo_fis.parametro_imp_ent_piscofins WHERE id_parametro_imp_ent_piscofins = 4863;";
+
 class MapeamentoXmlV3 : public billingtest::BibliotecaClonada {
 protected:
     void SetUp() override {

@@ -46,11 +46,7 @@ TEST_F(MapeamentoXmlV3, EachSourceGivesTheRowsTheirOwnMaterialCfopSituationsAndR
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        adminSql("UPDATE velmo.config_velmo SET inicio_imposto_entrada_auto = NULL;"
-                 "DELETE FROM velmo_mat.parametro_import_xml_cte WHERE sequencial_categoria_entrada IN (4850, 4851);"
-                 "DELETE FROM velmo_fis.parametro_imp_ent_icms WHERE id_parametro_imp_ent_icms = 4861;"
-                 "DELETE FROM velmo_fis.parametro_imp_ent_ipi WHERE id_parametro_imp_ent_ipi = 4862;"
-                 "DELETE FROM velmo_fis.parametro_imp_ent_piscofins WHERE id_parametro_imp_ent_piscofins = 4863;");
+        adminSql(kSemParametroNemRegras);
         if (!c.sql.empty()) adminSql(c.sql);
         abre(c.xml, c.especie, [&](TelaV3& t) {
             informa(t, c.data, c.categoria);

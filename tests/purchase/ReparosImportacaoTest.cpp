@@ -73,6 +73,55 @@ TEST_F(MapeamentoXmlV3, TheSTWithheldEarlierInTheChainFillsTheICMSSTBandOnly) {
     }
 }
 
+// The ICMS a CT-e's taker withheld (ICMS60) fills the freight row's band whichever way the row
+// gets its rates; the carrier's presumed credit is no withheld tax, and a CT-e with its own ICMS
+// leaves the band empty.
+TEST_F(MapeamentoXmlV3, TheICMSTheCTesTakerWithheldFillsTheFreightsICMSSTBand) {
+    const QString retido = QStringLiteral("<ICMS60><CST>60</CST><vBCSTRet>850.00</vBCSTRet><vICMSSTRet>102.00</vICMSSTRet>"
+                                          "<pICMSSTRet>12.00</pICMSSTRet><vCred>10.20</vCred></ICMS60>");
+    struct Caso {
+        const char* nome;
+        std::string sql;
+        const char* categoria;
+        QString icms;
+        // Formato, Base Cálculo, Alíq., Valor of the band.
+        std::vector<std::string> banda;
+    } casos[] = {
+        {"without parameter", "", "4851", retido, {"1", "850", "12", "102"}},
+        {"with the category's parameter",
+         "INSERT INTO velmo_mat.parametro_import_xml_cte (sequencial_categoria_entrada, material_descricao_de, codigo_material, "
+         "unidade_medida, cst_icms, aliquota_icms, cst_ipi, aliquota_ipi, cst_pis_cofins, aliquota_pis, aliquota_cofins) VALUES "
+         "(4851, 'Frete', 4851, 'KG', '060', 12, '03', 0, '70', 1.65, 7.6)",
+         "4851", retido, {"1", "850", "12", "102"}},
+        {"under the rules", std::string("UPDATE velmo.config_velmo SET inicio_imposto_entrada_auto = DATE '2026-12-16';") +
+                                mapeamentov3::kRegras + mapeamentov3::kRegrasIpiPisCofins,
+         "4850", retido, {"2", "850", "12", "102"}},
+        {"its own ICMS", "", "4851", QString(), {"-", "-", "-", "-"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        adminSql(mapeamentov3::kSemParametroNemRegras);
+        if (!c.sql.empty()) adminSql(c.sql);
+        fakes::CTeFornecedor cte;
+        cte.icms = c.icms;
+        abre(fakes::DocumentoCTeFornecedor(cte), "CTE", [&](TelaV3& t) {
+            mapeamentov3::informa(t, "16/12/2026", c.categoria);
+            auto& d = *t.RxMemoryData;
+            ASSERT_EQ(d.RecordCount(), 1);
+            d.First();
+            std::vector<std::string> banda;
+            for (const char* f : {"FORMATO_ICMS_ST_RETIDO", "BASE_CALCULO_ICMS_ST_RETIDO", "ALIQUOTA_ICMS_ST_RETIDO", "VALOR_ICMS_ST_RETIDO"})
+                banda.push_back(mapeamentov3::numero(d, f));
+            EXPECT_EQ(banda, c.banda);
+            if (c.icms.isEmpty()) return;
+            EXPECT_EQ(d.FieldByName("IcmsDe").AsString(), QStringLiteral("60"));
+            // The withheld tax is not the freight's own ST.
+            EXPECT_EQ(mapeamentov3::numero(d, "ValorIcmsST"), "-");
+        });
+        EXPECT_TRUE(script.Done());
+    }
+}
+
 // ---- The save.
 
 class ReparosGravacaoV3 : public purchasetest::TelaNotaEntrada {
