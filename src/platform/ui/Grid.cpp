@@ -910,7 +910,7 @@ void Grid::ApplyFilterToDataSet(bool on) {
         ds->SetFiltered(dsFilter_.filtered);
         return;
     }
-    dsFilter_ = {.applied = true, .filtered = ds->Filtered(), .own = ds->OnFilterRecord};
+    dsFilter_ = {.applied = true, .filtered = ds->Filtered(), .own = ds->OnFilterRecord.function()};
     // The row's texts as the grid shows them, against the user's choices; the dataset's own
     // filter still holds.
     std::vector<std::pair<QString, QStringList>> filters;
