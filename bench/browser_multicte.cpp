@@ -18,7 +18,6 @@
 #include "frame/U_NotaEntrada.h"
 #include "frame/U_Telas.h"
 #include "platform/db/Sql.h"
-#include "platform/fiscal/Nfe.h"
 #include "platform/ui/Screens.h"
 #include "purchase/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
 #include "purchase/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
@@ -38,19 +37,13 @@ const std::string kFixture = bench::visibilidade({}) +
     "DELETE FROM velmo_ven.item_multicte WHERE id_item_multicte IN (5160, 5161);"
     "UPDATE velmo_mat.nota_saida SET data_emissao = TIMESTAMP '2026-11-02 00:00:00' WHERE sequencial_nota_saida = 5150;";
 
-QString chave(int numero) {
-    const QString k = QStringLiteral("4126121122233300018157001") + QStringLiteral("%1").arg(numero, 9, 10, QChar(u'0')) +
-                      QStringLiteral("100000321");
-    return k + QString::number(platform::fiscal::nfe::DigitoChave(k));
-}
-
 // n CT-e numbered from `primeiro`, issued on `dia`.
 void insereCTes(int primeiro, int n, const QDate& dia) {
     for (int i = 0; i < n; ++i) {
         const int numero = primeiro + i;
         fakes::CTeFornecedor c;
         c.numero = QString::number(numero);
-        c.chave = chave(numero);
+        c.chave = fakes::ChaveCTe400(numero);
         c.dhEmi = dia.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral("T11:00:00-03:00");
         c.chavesNFe = {QStringLiteral("35261244555666000199550020000051501000051501")};
         platform::db::Sql(
@@ -134,7 +127,7 @@ int main(int argc, char** argv) {
             velmo::telas::ImportaXmlCTe pedido;
             pedido.codigoEmpresa = 1;
             pedido.ufEmpresa = QStringLiteral("PR");
-            pedido.chaveAcesso = chave(numero);
+            pedido.chaveAcesso = fakes::ChaveCTe400(numero);
             pedido.xml = platform::db::Sql("SELECT cte_xml FROM velmo_ven.item_multicte WHERE cte_numero = CAST(:N AS numeric)", {{"N", numero}}).Text();
             pedido.dataEmissao = diaNu;
             pedido.dataEntrada = diaNu;
