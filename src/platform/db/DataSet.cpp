@@ -7,6 +7,7 @@
 #include <QTime>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <optional>
 
@@ -18,6 +19,12 @@ namespace platform::db {
 namespace {
 
 [[noreturn]] void fail(const QString& m) { throw DbError(m); }
+
+// Counts every change of any dataset (and of any filter): the shown rows a filter worked out
+// hold while it stays the same.
+std::atomic<unsigned long long> mundo{1};
+void mudou() { mundo.fetch_add(1, std::memory_order_relaxed); }
+unsigned long long agora() { return mundo.load(std::memory_order_relaxed); }
 
 QString numericToBrazilian(const QString& t) {
     rtl::Decimal d;
@@ -380,6 +387,12 @@ void Field::SetValue(const QVariant& v) {
 void Field::SetAsString(const QString& v) { SetValue(v); }
 void Field::SetAsNumeric(const QString& t) { SetValue(t); }
 
+FilterEvent& FilterEvent::operator=(Fn f) {
+    fn_ = std::move(f);
+    mudou();
+    return *this;
+}
+
 // ---------------------------------------------------------------- DataSet
 
 DataSet::DataSet(QObject* owner) : QObject(owner) {}
@@ -493,13 +506,12 @@ std::vector<QVariant> DataSet::oldRowValues(const Row& r) const {
 
 void DataSet::SetShownValue(int record, int field, const QVariant& v) {
     if (!Active() || record < 0 || field < 0 || field >= int(fields_.size())) return;
-    int row = -1, seen = 0;
-    for (int i = 0; i < int(rows_.size()); ++i)
-        if (accepted(i) && seen++ == record) {
-            row = i;
-            break;
-        }
-    if (row < 0) return;
+    int row = record;
+    if (filtering()) {
+        const std::vector<int>& vis = visibleRows();
+        row = record < int(vis.size()) ? vis[size_t(record)] : -1;
+    }
+    if (row < 0 || row >= int(rows_.size())) return;
     const QVariant valor = fields_[size_t(field)]->coerce(v);
     Row& r = rows_[size_t(row)];
     if (!r.cur) r.cur = std::make_unique<Escritos>();
@@ -558,10 +570,8 @@ QVariant DataSet::RecordRaw(int record, int field) const {
     if (!Active() || record < 0 || field < 0 || field >= int(fields_.size())) return {};
     int row = record;
     if (filtering()) {
-        row = -1;
-        int seen = 0;
-        for (int i = 0; i < int(rows_.size()); ++i)
-            if (const_cast<DataSet*>(this)->accepted(i) && seen++ == record) { row = i; break; }
+        const std::vector<int>& vis = visibleRows();
+        row = record < int(vis.size()) ? vis[size_t(record)] : -1;
     }
     if (row < 0 || row >= int(rows_.size())) return {};
     if (row == cur_ && (state_ == DataSetState::Edit || state_ == DataSetState::Insert)) return editValue(field);
@@ -622,22 +632,29 @@ bool DataSet::IsEmpty() const {
     return const_cast<DataSet*>(this)->firstVisibleFrom(0, 1) < 0;
 }
 
+const std::vector<int>& DataSet::visibleRows() const {
+    const unsigned long long em = agora();
+    if (visiveisEm_ == em) return visiveis_;
+    std::vector<int> vis;
+    for (int i = 0; i < int(rows_.size()); ++i)
+        if (const_cast<DataSet*>(this)->accepted(i)) vis.push_back(i);
+    visiveis_ = std::move(vis);
+    // A handler that changed something while it was asked gives rows already out of date.
+    visiveisEm_ = agora() == em ? em : 0;
+    return visiveis_;
+}
+
 int DataSet::RecordCount() const {
     if (!Active()) return 0;
     if (!filtering()) return int(rows_.size());
-    int n = 0;
-    for (int i = 0; i < int(rows_.size()); ++i)
-        if (const_cast<DataSet*>(this)->accepted(i)) ++n;
-    return n;
+    return int(visibleRows().size());
 }
 
 int DataSet::RecNo() const {
     if (cur_ < 0) return 0;
     if (!filtering()) return cur_ + 1;
-    int n = 0;
-    for (int i = 0; i <= cur_; ++i)
-        if (const_cast<DataSet*>(this)->accepted(i)) ++n;
-    return n;
+    const std::vector<int>& vis = visibleRows();
+    return int(std::upper_bound(vis.begin(), vis.end(), cur_) - vis.begin());
 }
 
 void DataSet::SetRecNo(int n) {
@@ -650,13 +667,10 @@ void DataSet::SetRecNo(int n) {
             eof_ = bof_ = false;
         }
     } else {
-        int seen = 0;
-        for (int i = 0; i < int(rows_.size()); ++i) {
-            if (accepted(i) && ++seen == n) {
-                setCurrent(i);
-                eof_ = bof_ = false;
-                break;
-            }
+        const std::vector<int>& vis = visibleRows();
+        if (n >= 1 && n <= int(vis.size())) {
+            setCurrent(vis[size_t(n - 1)]);
+            eof_ = bof_ = false;
         }
     }
     fire(AfterScroll);
@@ -1171,6 +1185,8 @@ bool DataSet::UpdatesPending() const {
 }
 
 void DataSet::SetFiltered(bool on) {
+    // Asked again, a handler reading other state than the records is asked again.
+    mudou();
     if (filtered_ == on) return;
     CheckBrowseMode();
     filtered_ = on;
@@ -1178,6 +1194,7 @@ void DataSet::SetFiltered(bool on) {
 }
 
 void DataSet::SetFilter(const QString& text) {
+    mudou();
     if (text == filterText_) return;
     if (Active()) {
         CheckBrowseMode();
@@ -1260,21 +1277,27 @@ void DataSet::setState(DataSetState s) {
 }
 
 void DataSet::notifyChanged() {
+    mudou();
     if (disableCount_) return missed(nullptr);
     for (auto* o : std::vector<DataSetObserver*>(observers_)) o->dataSetChanged(*this);
 }
 
 void DataSet::notifyRecord(Field* f) {
+    mudou();
     if (disableCount_) return missed(f);
     for (auto* o : std::vector<DataSetObserver*>(observers_)) o->recordChanged(*this, f);
 }
 
 void DataSet::notifyScroll() {
+    // Another dataset's filter may read this record; this dataset's own rows stay as they were.
+    const unsigned long long antes = mundo.fetch_add(1, std::memory_order_relaxed);
+    if (visiveisEm_ == antes) visiveisEm_ = antes + 1;
     if (disableCount_) return missed(nullptr);
     for (auto* o : std::vector<DataSetObserver*>(observers_)) o->scrolled(*this);
 }
 
 void DataSet::notifyState() {
+    mudou();
     if (disableCount_) return missed(nullptr);
     for (auto* o : std::vector<DataSetObserver*>(observers_)) o->stateChanged(*this);
 }

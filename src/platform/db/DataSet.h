@@ -12,6 +12,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "platform/db/Database.h"
@@ -145,6 +146,26 @@ struct Bookmark {
 
 enum class LocateOption { CaseInsensitive = 1, PartialKey = 2 };
 
+// The record filter handler. Giving it another handler tells the dataset that the records it
+// shows must be worked out again.
+class FilterEvent {
+public:
+    using Fn = std::function<bool(DataSet&)>;
+    FilterEvent() = default;
+    FilterEvent(const FilterEvent&) = delete;
+    FilterEvent& operator=(const FilterEvent& o) { return *this = o.fn_; }
+    FilterEvent& operator=(Fn f);
+    FilterEvent& operator=(std::nullptr_t) { return *this = Fn(); }
+    template <class F, class = std::enable_if_t<std::is_invocable_r_v<bool, F&, DataSet&> && !std::is_same_v<std::decay_t<F>, Fn>>>
+    FilterEvent& operator=(F&& f) { return *this = Fn(std::forward<F>(f)); }
+    explicit operator bool() const { return bool(fn_); }
+    const Fn& function() const { return fn_; }
+    bool operator()(DataSet& d) const { return fn_(d); }
+
+private:
+    Fn fn_;
+};
+
 class DataSet : public QObject {
     Q_OBJECT
 public:
@@ -156,7 +177,7 @@ public:
     Event BeforeInsert, AfterInsert, OnNewRecord;
     Event BeforeEdit, AfterEdit, BeforePost, AfterPost, BeforeCancel, AfterCancel;
     Event BeforeDelete, AfterDelete, BeforeScroll, AfterScroll;
-    std::function<bool(DataSet&)> OnFilterRecord;
+    FilterEvent OnFilterRecord;
 
     // A session lost under the open (or its BeforeOpen) and taken again: the dataset opens on
     // the new session and the loss is still raised.
@@ -328,6 +349,12 @@ private:
     QHash<QString, int> fieldExact_;  // as spelled: most look-ups spell the name so, and skip the folding
     bool accepted(int row);
     bool filtering() const { return filtered_ && (OnFilterRecord || filtro_); }
+    // The rows the filter shows, in order, worked out again after any change of any dataset
+    // (a handler may read another one), of the filter, or a request to filter again; moving
+    // through these same rows keeps them.
+    const std::vector<int>& visibleRows() const;
+    mutable std::vector<int> visiveis_;
+    mutable unsigned long long visiveisEm_ = 0;
     void refilter();
     int firstVisibleFrom(int row, int step);
     void setCurrent(int row, bool notify = true);

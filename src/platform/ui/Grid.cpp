@@ -29,7 +29,9 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
+#include "platform/rtl/Format.h"
 #include "platform/rtl/ScopeExit.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/LookupField.h"
@@ -976,7 +978,7 @@ void Grid::ApplyFilterToDataSet(bool on) {
         ds->SetFiltered(dsFilter_.filtered);
         return;
     }
-    dsFilter_ = {.applied = true, .filtered = ds->Filtered(), .own = ds->OnFilterRecord};
+    dsFilter_ = {.applied = true, .filtered = ds->Filtered(), .own = ds->OnFilterRecord.function()};
     // The row's texts as the grid shows them, against the user's choices; the dataset's own
     // filter still holds.
     std::vector<std::pair<QString, QStringList>> filters;
@@ -1009,6 +1011,8 @@ void Grid::refresh() {
         int r = ds->RecNo() - 1;
         forgetRow(r);
         model_->rowChanged(r);
+        // Any record may have changed: the sums are added up again.
+        footerSums_.clear();
         updateFooter();
         return;
     }
@@ -1030,6 +1034,7 @@ void Grid::currentRowChanged(bool valoresMudaram) {
     if (r >= 0) {
         forgetRow(r);
         model_->rowChanged(r);
+        footerRowChanged(r);
     }
     // The sums go over every row: not worked out again when no value changed.
     if (valoresMudaram) updateFooter();
@@ -1080,6 +1085,7 @@ void Grid::Reload() {
     values_.clear();
     texts_.clear();
     have_.clear();
+    footerSums_.clear();
     buildGroups();
     model_->reset();
     if (records_ != before) picked_.clear();
@@ -1291,41 +1297,86 @@ QString Grid::FooterText(const QString& column) const {
     return {};
 }
 
-QString Grid::SummaryText(const GridSummary& s) const {
-    QLocale br(QLocale::Portuguese, QLocale::Brazil);
-    const double v = summaryOver(s, nullptr);
-    if (v == 0 && s.EmptyWhenZero) return {};
-    if (s.kind == GridSummary::Count) return QString::number(qint64(v)) + s.Suffix;
-    QString texto = br.toString(v, 'f', s.Decimals);
-    const int inteiros = int(texto.indexOf(br.decimalPoint()) < 0 ? texto.size() : texto.indexOf(br.decimalPoint())) - (v < 0 ? 1 : 0);
-    if (inteiros < s.MinDigits) texto.insert(v < 0 ? 1 : 0, QString(s.MinDigits - inteiros, u'0'));
+QString Grid::SummaryText(const GridSummary& s) const { return summaryFigure(s, summaryOver(s, nullptr)); }
+
+QString Grid::summaryFigure(const GridSummary& s, const rtl::Decimal& v) const {
+    if (v.isZero() && s.EmptyWhenZero) return {};
+    if (s.kind == GridSummary::Count) return v.toString() + s.Suffix;
+    const rtl::Decimal arredondado = v.roundHalfAwayFromZero(std::max(s.Decimals, 0));
+    const bool negativo = arredondado < rtl::Decimal();
+    QString texto =
+        rtl::FormatFloat(s.Decimals > 0 ? QStringLiteral(",0.") + QString(s.Decimals, u'0') : QStringLiteral(",0"), arredondado);
+    const qsizetype virgula = texto.indexOf(u',');
+    const int inteiros = int(virgula < 0 ? texto.size() : virgula) - (negativo ? 1 : 0);
+    if (inteiros < s.MinDigits) texto.insert(negativo ? 1 : 0, QString(s.MinDigits - inteiros, u'0'));
     return texto + s.Suffix;
 }
 
+// One record's value in a sum: a numeric field's exact value, other numbers as they read.
+rtl::Decimal Grid::summaryPart(const GridSummary& s, int record) const {
+    auto* dados = DataSet();
+    if (!dados || !dados->Active()) return {};
+    platform::db::Field* f = s.Field.isEmpty() ? nullptr : dados->FindField(s.Field);
+    if (!f) {
+        // A field named sums that field, also under a column (a count column under a number).
+        const int c = s.Column.isEmpty() ? -1 : ColumnIndex(s.Column);
+        if (c < 0 || size_t(c) >= fieldOf_.size() || fieldOf_[size_t(c)] < 0) return {};
+        f = &dados->Fields(fieldOf_[size_t(c)]);
+    }
+    const QVariant raw = dados->RecordRaw(record, f->Index());
+    if (raw.isNull() || !raw.isValid()) return {};
+    rtl::Decimal d;
+    if (f->DataType() == platform::db::FieldType::Numeric && rtl::Decimal::tryParse(raw.toString(), d)) return d;
+    const QVariant v = f->ValueOf(raw);
+    switch (v.typeId()) {
+    case QMetaType::Int: case QMetaType::LongLong: case QMetaType::UInt: case QMetaType::Short: return rtl::Decimal::fromVariant(v);
+    case QMetaType::Bool: return v.toBool() ? 1 : 0;
+    default: {
+        const double x = v.toDouble();
+        return std::isfinite(x) ? rtl::Decimal::fromDouble(x) : rtl::Decimal();
+    }
+    }
+}
+
 // Over the given records, or all of them.
-double Grid::summaryOver(const GridSummary& s, const std::vector<int>* records) const {
-    if (s.kind == GridSummary::Count) return records ? double(records->size()) : double(records_);
+rtl::Decimal Grid::summaryOver(const GridSummary& s, const std::vector<int>* records) const {
+    if (s.kind == GridSummary::Count) return std::int64_t(records ? records->size() : size_t(records_));
     auto* dados = DataSet();
     platform::db::Field* chave = nullptr;
     if (!s.OncePer.isEmpty() && dados && dados->Active()) chave = dados->FindField(s.OncePer);
+    if (!records && !chave) {
+        auto it = std::find_if(footerSums_.begin(), footerSums_.end(), [&](const FooterSum& f) { return f.column == s.Column && f.field == s.Field; });
+        if (it == footerSums_.end() || it->parts.size() != size_t(records_)) {
+            if (it == footerSums_.end()) it = footerSums_.insert(footerSums_.end(), FooterSum{s.Column, s.Field, {}, {}});
+            it->parts.assign(size_t(records_), rtl::Decimal());
+            it->total = rtl::Decimal();
+            for (int r = 0; r < records_; ++r) it->total += it->parts[size_t(r)] = summaryPart(s, r);
+        }
+        return it->total;
+    }
     std::set<QString> vistos;
-    const auto each = [&](const std::function<double(int)>& value) {
-        double sum = 0;
-        const auto soma = [&](int r) {
-            if (chave && !vistos.insert(chave->ValueOf(dados->RecordRaw(r, chave->Index())).toString()).second) return;
-            sum += value(r);
-        };
-        if (records)
-            for (int r : *records) soma(r);
-        else
-            for (int r = 0; r < records_; ++r) soma(r);
-        return sum;
+    rtl::Decimal sum;
+    const auto soma = [&](int r) {
+        if (chave && !vistos.insert(chave->ValueOf(dados->RecordRaw(r, chave->Index())).toString()).second) return;
+        sum += summaryPart(s, r);
     };
-    // A field named sums that field, also under a column (a count column under a number).
-    if (!s.Field.isEmpty() && dados && dados->Active())
-        if (auto* f = dados->FindField(s.Field)) return each([&](int r) { return f->ValueOf(dados->RecordRaw(r, f->Index())).toDouble(); });
-    if (const int c = s.Column.isEmpty() ? -1 : ColumnIndex(s.Column); c >= 0) return each([&](int r) { return cellValue(r, c).toDouble(); });
-    return 0;
+    if (records)
+        for (int r : *records) soma(r);
+    else
+        for (int r = 0; r < records_; ++r) soma(r);
+    return sum;
+}
+
+void Grid::footerRowChanged(int record) {
+    if (record < 0 || record >= records_) return;
+    for (FooterSum& f : footerSums_) {
+        if (f.parts.size() != size_t(records_)) continue;
+        const GridSummary s{.Column = f.column, .Field = f.field};
+        rtl::Decimal& parte = f.parts[size_t(record)];
+        f.total -= parte;
+        parte = summaryPart(s, record);
+        f.total += parte;
+    }
 }
 
 void Grid::updateFooter() {
@@ -1545,13 +1596,13 @@ void Grid::applySpans() {
 QString Grid::groupLine(int group) const {
     const Group& g = groups_[size_t(group)];
     QString line = columns_[size_t(groupCols_[size_t(g.level)])].Caption + QStringLiteral(" : ") + g.text;
-    QLocale br(QLocale::Portuguese, QLocale::Brazil);
     for (const GridSummary& s : GroupSummaries) {
-        const double v = summaryOver(s, &g.members);
-        if (v == 0 && s.EmptyWhenZero) continue;
+        GridSummary figura = s;
+        figura.MinDigits = 0;
+        const QString texto = summaryFigure(figura, summaryOver(s, &g.members));
+        if (texto.isEmpty()) continue;
         const int c = s.Column.isEmpty() ? -1 : ColumnIndex(s.Column);
-        line += QStringLiteral("  ") + (c >= 0 ? columns_[size_t(c)].Caption + QStringLiteral(": ") : QString()) +
-                (s.kind == GridSummary::Count ? QString::number(qint64(v)) : br.toString(v, 'f', s.Decimals)) + s.Suffix;
+        line += QStringLiteral("  ") + (c >= 0 ? columns_[size_t(c)].Caption + QStringLiteral(": ") : QString()) + texto;
     }
     return line;
 }
@@ -1566,10 +1617,9 @@ QString Grid::GroupText(int viewRow) const {
 QString Grid::GroupSummaryText(int viewRow, const GridSummary& s) const {
     const Group* g = groupOfRow(proxy_->mapToSource(proxy_->index(viewRow, 0)).row());
     if (!g) return {};
-    const double v = summaryOver(s, &g->members);
-    if (v == 0 && s.EmptyWhenZero) return {};
-    if (s.kind == GridSummary::Count) return QString::number(qint64(v)) + s.Suffix;
-    return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v, 'f', s.Decimals) + s.Suffix;
+    GridSummary figura = s;
+    figura.MinDigits = 0;
+    return summaryFigure(figura, summaryOver(s, &g->members));
 }
 
 bool Grid::GroupExpanded(int viewRow) const {

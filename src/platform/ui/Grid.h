@@ -17,6 +17,7 @@
 #include <set>
 #include <vector>
 
+#include "platform/rtl/Decimal.h"
 #include "platform/ui/DataControls.h"
 
 class QTableView;
@@ -346,7 +347,18 @@ private:
     bool spanned_ = false;
     bool autoWidth_ = false;
     void fitColumns();
-    double summaryOver(const GridSummary& s, const std::vector<int>* records) const;
+    rtl::Decimal summaryOver(const GridSummary& s, const std::vector<int>* records) const;
+    rtl::Decimal summaryPart(const GridSummary& s, int record) const;
+    QString summaryFigure(const GridSummary& s, const rtl::Decimal& v) const;
+    // The footer's sums by row: a value typed or posted changes one row's part of them, and
+    // a post in a list of thousands of rows does not add them all up again.
+    struct FooterSum {
+        QString column, field;
+        std::vector<rtl::Decimal> parts;
+        rtl::Decimal total;
+    };
+    mutable std::vector<FooterSum> footerSums_;
+    void footerRowChanged(int record);
     void updateFooter();
     bool hasColumnHints() const;
     void syncCurrent();

@@ -1431,3 +1431,75 @@ TEST_F(Db, ANewSessionOnTheSameHandlePreparesItsKeptStatementsAfresh) {
     host.setHandle(nullptr);
     PQfinish(c);
 }
+
+// The rows a filter shows are worked out once and kept, so every change that can alter them
+// must be seen: the rows', the filter's, another dataset's record the handler reads, and a
+// request to filter again after state outside any dataset changed.
+TEST(FilteredRows, CountsAndPositionsFollowEveryChange) {
+    MemTable outro;
+    outro.AddFieldDef("MINIMO", FieldType::Integer);
+    outro.Open();
+    outro.AppendRecords({"MINIMO"}, {{2}, {4}});
+    outro.First();
+    MemTable m;
+    m.AddFieldDef("ID", FieldType::Integer);
+    m.AddFieldDef("QTD", FieldType::Integer);
+    m.Open();
+    m.AppendRecords({"ID", "QTD"}, {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}});
+    int limite = 5;
+    m.OnFilterRecord = [&](DataSet& d) {
+        const long long q = d.FieldByName("QTD").AsInteger();
+        return q >= outro.FieldByName("MINIMO").AsInteger() && q <= limite;
+    };
+    m.SetFiltered(true);
+    const auto vistos = [&] {
+        QStringList ids;
+        for (int i = 0; i < m.RecordCount(); ++i) ids << m.RecordRaw(i, 0).toString();
+        return ids.join(u',');
+    };
+    const auto posta = [&](const char* campo, const QVariant& v) {
+        m.Edit();
+        m.FieldByName(campo).SetValue(v);
+        m.Post();
+    };
+    const struct {
+        const char* passo;
+        std::function<void()> faz;
+        QString ids;
+    } casos[] = {
+        {"opened", [] {}, "2,3,4,5"},
+        {"another dataset's record moved", [&] { outro.Next(); }, "4,5"},
+        {"outside state, filtered again", [&] { limite = 6; m.SetFiltered(true); }, "4,5,6"},
+        {"a posted value leaves and comes back",
+         [&] {
+             m.First();
+             posta("QTD", 1);
+             EXPECT_EQ(vistos(), "5,6");
+             posta("QTD", 4);
+         },
+         "4,5,6"},
+        {"a posted value leaves", [&] { m.First(); posta("QTD", 1); }, "5,6"},
+        {"a row appended", [&] { m.Append(); m.FieldByName("ID").SetValue(7); m.FieldByName("QTD").SetValue(5); m.Post(); }, "5,6,7"},
+        {"a row deleted", [&] { m.Last(); m.Delete(); }, "5,6"},
+        {"an insert cancelled", [&] { m.Append(); m.Cancel(); }, "5,6"},
+        {"the handler replaced", [&] { m.OnFilterRecord = [](DataSet& d) { return d.FieldByName("QTD").AsInteger() != 2; }; }, "1,3,4,5,6"},
+        {"a filter text added", [&] { m.SetFilter("ID <> 3"); }, "1,4,5,6"},
+        {"the filter turned off", [&] { m.SetFiltered(false); }, "1,2,3,4,5,6"},
+        {"and on again", [&] { m.SetFiltered(true); }, "1,4,5,6"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.passo);
+        c.faz();
+        EXPECT_EQ(vistos(), c.ids);
+        // Walking the shown rows gives the same rows, numbered in order.
+        QStringList andados;
+        int n = 0;
+        for (m.First(); !m.Eof(); m.Next()) {
+            EXPECT_EQ(m.RecNo(), ++n);
+            andados << m.FieldByName("ID").AsString();
+        }
+        EXPECT_EQ(andados.join(u','), c.ids);
+        m.Last();
+        EXPECT_EQ(m.RecNo(), m.RecordCount());
+    }
+}

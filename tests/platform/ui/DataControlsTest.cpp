@@ -658,4 +658,44 @@ TEST_F(DataControls, TheGridHasItsOwnOrderPostsTicksAtOnceAndSumsAndCountsInTheF
     EXPECT_EQ(g->FooterText("cxValor"), QString());
 }
 
+// The footer keeps each row's part of its sums: every way a row changes must reach it, and
+// the sum is exact (1,005 shows 1,01 where a binary float gives 1,00).
+TEST_F(DataControls, TheFooterSumFollowsEveryChangeOfItsRowsExactly) {
+    auto* q = new Query(form);
+    q->SetSql(QStringLiteral("select n numero, CAST(CASE n WHEN 1 THEN 1.005 ELSE 0 END AS numeric(12,3)) valor from generate_series(1, 3) n order by n"));
+    q->CachedUpdates = true;
+    q->Open();
+    auto* src = new DataSource(form, QStringLiteral("DS_Soma"), q);
+    auto* g = new Grid(form, QStringLiteral("cxSoma"), src);
+    g->AddColumn({QStringLiteral("cxNumero"), QStringLiteral("Número"), QStringLiteral("NUMERO"), 60});
+    g->AddColumn({QStringLiteral("cxValor"), QStringLiteral("Valor"), QStringLiteral("VALOR"), 90});
+    g->Summaries.push_back({QStringLiteral("cxValor"), GridSummary::Sum, 2, {}});
+    g->Reload();
+    const struct {
+        const char* passo;
+        std::function<void()> faz;
+        const char* soma;
+    } casos[] = {
+        {"opened", [] {}, "1,01"},
+        {"a value typed", [&] { q->Last(); q->Edit(); q->FieldByName("VALOR").SetValue("1000,5"); }, "1.001,51"},
+        {"posted", [&] { q->Post(); }, "1.001,51"},
+        {"another row typed and cancelled", [&] { q->First(); q->Edit(); q->FieldByName("VALOR").SetValue(7); q->Cancel(); }, "1.001,51"},
+        {"a row appended", [&] { q->Append(); q->FieldByName("NUMERO").SetValue(4); q->FieldByName("VALOR").SetValue("-2000"); q->Post(); }, "-998,50"},
+        {"a row deleted", [&] { q->First(); q->Delete(); }, "-999,50"},
+        {"a figure shown on another row while one is edited",
+         [&] {
+             q->First();
+             q->Edit();
+             q->SetShownValue(2, 1, 3);
+         },
+         "1.003,50"},
+        {"the changes dropped", [&] { q->Cancel(); q->CancelUpdates(); }, "1,01"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.passo);
+        c.faz();
+        EXPECT_EQ(g->FooterText("cxValor"), QString::fromUtf8(c.soma));
+    }
+}
+
 }  // namespace datacontrols_test
