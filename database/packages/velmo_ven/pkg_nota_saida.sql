@@ -2,19 +2,20 @@
 
 -- The billing date the billing screen proposes for a company: today (server date, at midnight).
 -- A company under billing-date control bills on a date it has opened, so while it has an open
--- date, the latest of them is proposed instead.
+-- date, the latest of them is proposed instead. Called once per note: PL/pgSQL keeps its plan.
 CREATE OR REPLACE FUNCTION velmo_ven.pkg_nota_saida__data_faturamento(p_codigo_empresa numeric)
 RETURNS timestamp(0)
-LANGUAGE sql STABLE AS $$
-  SELECT COALESCE(
+LANGUAGE plpgsql STABLE AS $$
+BEGIN
+  RETURN COALESCE(
     (SELECT max(c.data_faturamento)
        FROM velmo_fis.controle_data_faturamento c
        JOIN velmo_ven.parametros p ON p.codigo_empresa = c.codigo_empresa
       WHERE c.codigo_empresa = p_codigo_empresa
         AND p.ativar_controle_dt_faturamento = 1
         AND c.situacao = 'A'),
-    CAST(date_trunc('day', velmo.sysdate()) AS timestamp(0)))
-$$;
+    CAST(date_trunc('day', velmo.sysdate()) AS timestamp(0)));
+END $$;
 
 -- Species and series of a note of an order category: a category of documents without fiscal
 -- value numbers in its own series; every other category in the company's NF-e series.
