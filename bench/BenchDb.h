@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "BancoProprio.h"
+
 namespace bench {
 
 inline bool run(PGconn* c, const std::string& sql, const char* who) {
@@ -156,7 +158,8 @@ inline void loadDemo(PGconn* c, const char* who) {
 }
 
 // The database a benchmark works on: the one VELMO_BENCH_DSN names, left as it is, or else a
-// clone of the test cluster's template under `name`, dropped again when this goes away.
+// clone of the test cluster's template under `name` (this process's, see ownName), dropped again
+// when this goes away.
 // GCC 12 takes the joined names below for overflows of the short-string buffer (a known false
 // alarm of its string inlining at -O2).
 #pragma GCC diagnostic push
@@ -164,7 +167,7 @@ inline void loadDemo(PGconn* c, const char* who) {
 #pragma GCC diagnostic ignored "-Wstringop-overread"
 class OwnDatabase {
 public:
-    OwnDatabase(const std::string& name, const char* who) : name_(name), who_(who) {
+    OwnDatabase(const std::string& name, const char* who) : name_(ownName(name)), who_(who) {
         if (const char* env = std::getenv("VELMO_BENCH_DSN")) {
             dsn_ = env;
             return;

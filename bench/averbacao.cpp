@@ -27,11 +27,12 @@ int main(int argc, char** argv) {
     bench::Aplicacao app(argc, argv);
     const char* env = std::getenv("VELMO_BENCH_DSN");
     const std::string base = std::string("host=") + VELMO_SOURCE_DIR + "/.pg/test/run user=postgres dbname=";
-    std::string dsn = env ? env : base + "velmo_bench_averbacao";
+    const std::string banco = bench::ownName("velmo_bench_averbacao");
+    std::string dsn = env ? env : base + banco;
     if (!env) {
         PGconn* adm = bench::connect(base + "postgres", "averbacao");
-        executa(adm, "DROP DATABASE IF EXISTS velmo_bench_averbacao");
-        executa(adm, "CREATE DATABASE velmo_bench_averbacao TEMPLATE velmo_template");
+        executa(adm, "DROP DATABASE IF EXISTS " + banco);
+        executa(adm, "CREATE DATABASE " + banco + " TEMPLATE velmo_template");
         PQfinish(adm);
     }
     PGconn* conn = bench::connect(dsn, "averbacao");

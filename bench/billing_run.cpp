@@ -148,7 +148,7 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     std::string admin = std::getenv("VELMO_BENCH_DSN") ? std::getenv("VELMO_BENCH_DSN")
                                                         : std::string("host=") + VELMO_SOURCE_DIR + "/.pg/test/run user=postgres dbname=postgres";
-    const std::string name = "velmo_bench_billing_run";
+    const std::string name = bench::ownName("velmo_bench_billing_run");
     PGconn* a = PQconnectdb(admin.c_str());
     if (PQstatus(a) != CONNECTION_OK) {
         std::fprintf(stderr, "billing_run: %s", PQerrorMessage(a));

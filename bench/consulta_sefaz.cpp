@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
 
     std::string admin = std::getenv("VELMO_BENCH_DSN") ? std::getenv("VELMO_BENCH_DSN")
                                                         : std::string("host=") + VELMO_SOURCE_DIR + "/.pg/test/run user=postgres dbname=postgres";
-    const std::string name = "velmo_bench_consulta_sefaz";
+    const std::string name = bench::ownName("velmo_bench_consulta_sefaz");
     PGconn* a = PQconnectdb(admin.c_str());
     auto para = [&] {
         srv.stop();

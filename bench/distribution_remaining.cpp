@@ -23,22 +23,23 @@ using Clock = std::chrono::steady_clock;
 
 static double segundos(Clock::time_point a, Clock::time_point b) { return bench::seconds(a, b); }
 static PGconn* conecta(const std::string& dsn) { return bench::connect(dsn, "distribution_remaining"); }
-static void executa(PGconn* c, const char* sql) { bench::mustRun(c, sql, "distribution_remaining"); }
+static void executa(PGconn* c, const std::string& sql) { bench::mustRun(c, sql, "distribution_remaining"); }
 
 int main(int argc, char** argv) {
     bench::Aplicacao app(argc, argv);
     const char* env = std::getenv("VELMO_BENCH_DSN");
     std::string dsn;
     const std::string base = std::string("host=") + VELMO_SOURCE_DIR + "/.pg/test/run user=postgres dbname=";
+    const std::string banco = bench::ownName("velmo_bench_distribuicao");
     bool propria = false;
     if (env) {
         dsn = env;
     } else {
         PGconn* adm = conecta(base + "postgres");
-        executa(adm, "DROP DATABASE IF EXISTS velmo_bench_distribuicao");
-        executa(adm, "CREATE DATABASE velmo_bench_distribuicao TEMPLATE velmo_template");
+        executa(adm, "DROP DATABASE IF EXISTS " + banco);
+        executa(adm, "CREATE DATABASE " + banco + " TEMPLATE velmo_template");
         PQfinish(adm);
-        dsn = base + "velmo_bench_distribuicao";
+        dsn = base + banco;
         propria = true;
     }
     PGconn* conn = conecta(dsn);
@@ -102,7 +103,7 @@ ANALYZE;)SQL");
     PQfinish(conn);
     if (propria) {
         PGconn* adm = conecta(base + "postgres");
-        executa(adm, "DROP DATABASE IF EXISTS velmo_bench_distribuicao");
+        executa(adm, "DROP DATABASE IF EXISTS " + banco);
         PQfinish(adm);
     }
     const double tela_s = segundos(t0, t1) / runs, bare_s = segundos(b0, b1) / runs;

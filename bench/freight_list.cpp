@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
     const std::string admin = std::getenv("VELMO_BENCH_DSN")
                                   ? std::getenv("VELMO_BENCH_DSN")
                                   : std::string("host=") + VELMO_SOURCE_DIR + "/.pg/test/run user=postgres dbname=postgres";
-    const std::string name = "velmo_bench_freight_list";
+    const std::string name = bench::ownName("velmo_bench_freight_list");
     PGconn* a = bench::connect(admin, quem);
     PQclear(PQexec(a, "SET client_min_messages = warning"));
     bench::run(a, "DROP DATABASE IF EXISTS " + name + " WITH (FORCE)", quem);

@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     std::string admin = std::getenv("VELMO_BENCH_DSN") ? std::getenv("VELMO_BENCH_DSN")
                                                         : std::string("host=") + VELMO_SOURCE_DIR + "/.pg/test/run user=postgres dbname=postgres";
-    const std::string name = "velmo_bench_load_search";
+    const std::string name = bench::ownName("velmo_bench_load_search");
     PGconn* a = PQconnectdb(admin.c_str());
     if (PQstatus(a) != CONNECTION_OK) {
         std::fprintf(stderr, "load_search: %s", PQerrorMessage(a));

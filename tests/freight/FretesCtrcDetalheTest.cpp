@@ -5,6 +5,9 @@
 // first note.
 #include <gtest/gtest.h>
 
+#include "fixtures/Aba.h"
+#include "fixtures/Grade.h"
+#include "fixtures/Saida.h"
 #include "billing/FaturamentoTeste.h"
 #include "frame/U_Erro.h"
 #include "frame/U_PesquisaGlobal.h"
@@ -72,11 +75,10 @@ protected:
         script.ExpectModal("F_Fretes_CTRC_Detalhe", [&](Form& f) {
             auto& d = static_cast<D&>(f);
             passos(d);
-            if (d.MainTable->Editing()) d.MainTable->Cancel();
-            d.B_Sair->Press();
+            testes::saiSemGravar(script, d);
         });
         if (id) {
-            ASSERT_TRUE(lista->Q_Fretes->Locate("ID_FRETE_CTRC", id));
+            ASSERT_TRUE(testes::clicaLinhaCom(lista->DBGrid1, *lista->Q_Fretes, QStringLiteral("ID_FRETE_CTRC"), id));
             lista->B_Altera->Press();
         } else {
             lista->B_Novo->Press();
@@ -154,7 +156,7 @@ TEST_F(FretesCtrcDetalhe, ANewBillIsNumberedInItsScopeWithItsSeriesAndDefaults) 
 TEST_F(FretesCtrcDetalhe, TheTransportedGoodsShowTheirWeightAndVolumesInTheBrazilianFormat) {
     adminSql("UPDATE velmo_pec.frete_ctrc SET peso_fatura = 12400, qtde_volumes = 1250 WHERE id_frete_ctrc = " + std::to_string(kTresNotas));
     detalhe(kTresNotas, [&](D& d) {
-        d.PageControl1->SetActivePage(d.TabSheet_NotaFiscal);
+        ASSERT_TRUE(testes::clicaAba(d.TabSheet_NotaFiscal));
         EXPECT_EQ(d.DBEdit_PesoFatura->text(), QStringLiteral("12.400,000"));
         EXPECT_EQ(d.DBEdit_Volumes->text(), QStringLiteral("1.250"));
         // Typed as a clerk types it, it reads back and shows again under the format.
@@ -183,8 +185,6 @@ TEST_F(FretesCtrcDetalhe, TwoStationsWithTheSameNextNumberCannotBothSaveIt) {
         d.B_Grava->Press();
         EXPECT_TRUE(erro.contains("Registro já cadastrado!")) << erro.toStdString();
         EXPECT_TRUE(q.Editing());
-        q.Cancel();
-        q.CancelUpdates();
     });
     EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_pec.frete_ctrc"), std::to_string(std::stoll(antes) + 1));
 }
@@ -281,7 +281,7 @@ TEST_F(FretesCtrcDetalhe, TheCfopFollowsTheStatePairOfTheParties) {
             preenche(d, d.DBEdit_Destinatario, c.destinatario);
             if (*c.cfopAntes) preenche(d, d.DBEdit_CFOP, c.cfopAntes);
             if (c.mensagem) script.Expect("ShowMessage", QString::fromUtf8(c.mensagem), int(mrOk));
-            d.PageControl1->SetActivePage(d.TabSheet_NotaFiscal);
+            ASSERT_TRUE(testes::clicaAba(d.TabSheet_NotaFiscal));
             preenche(d, d.DBEdit_NaturezaCarga, "1");
             EXPECT_EQ(d.Campo("CODIGO_NATUREZA_OPERACAO").AsString(), QString::fromLatin1(c.cfop));
             EXPECT_EQ(d.Label_NaturezaCarga->text(), QStringLiteral("CARNE BOVINA RESFRIADA"));
@@ -294,7 +294,7 @@ TEST_F(FretesCtrcDetalhe, TheCfopFollowsTheStatePairOfTheParties) {
     detalhe(kTresNotas, [&](D& d) {
         EXPECT_EQ(d.Label_UFRemet->text(), QStringLiteral("PR"));
         EXPECT_EQ(d.Campo("CODIGO_NATUREZA_OPERACAO").AsString(), QStringLiteral("5353"));
-        d.PageControl1->SetActivePage(d.TabSheet_NotaFiscal);
+        ASSERT_TRUE(testes::clicaAba(d.TabSheet_NotaFiscal));
         preenche(d, d.DBEdit_NaturezaCarga, "2");
         EXPECT_EQ(d.Campo("CODIGO_NATUREZA_OPERACAO").AsString(), QStringLiteral("6353"));
         d.Campo("UF_DESTINATARIO").SetAsString("PR");
@@ -343,7 +343,7 @@ TEST_F(FretesCtrcDetalhe, TheStandardObservationNeedsRoomAndAFrozenNoteItsCondit
         SCOPED_TRACE(tamanho);
         detalhe(0, [&](D& d) {
             d.Campo("OBSERVACAO").SetAsString(QString(tamanho, u'A'));
-            d.PageControl1->SetActivePage(d.TabSheet_DadosAdicionais);
+            ASSERT_TRUE(testes::clicaAba(d.TabSheet_DadosAdicionais));
             d.SetActiveControl(d.DBMemo_Observacao);
             if (tamanho == 93) script.Expect("ShowMessage", "Não há espaço suficiente para colar a Observação padrão!!!", int(mrOk));
             d.PressKey(Qt::Key_F8);
@@ -361,7 +361,7 @@ TEST_F(FretesCtrcDetalhe, TheStandardObservationNeedsRoomAndAFrozenNoteItsCondit
              " WHERE id_frete_ctrc = 97601 ORDER BY id_frete_ctrc_nota LIMIT 1) WHERE id_frete_ctrc = 97601");
     abre();
     detalhe(kTresNotas, [&](D& d) {
-        d.PageControl1->SetActivePage(d.TabSheet_DadosAdicionais);
+        ASSERT_TRUE(testes::clicaAba(d.TabSheet_DadosAdicionais));
         d.B_CondicoesEspeciais->Press();
         EXPECT_EQ(d.Campo("OBSERVACAO").AsString(), QStringLiteral("CARGA REFRIGERADA\nMANTER CONGELADO DE -25C A -15C "));
     });
@@ -369,7 +369,7 @@ TEST_F(FretesCtrcDetalhe, TheStandardObservationNeedsRoomAndAFrozenNoteItsCondit
     adminSql("UPDATE velmo_pec.frete_ctrc SET nota_propria = 0 WHERE id_frete_ctrc = 97601");
     abre();
     detalhe(kTresNotas, [&](D& d) {
-        d.PageControl1->SetActivePage(d.TabSheet_DadosAdicionais);
+        ASSERT_TRUE(testes::clicaAba(d.TabSheet_DadosAdicionais));
         d.B_CondicoesEspeciais->Press();
         EXPECT_EQ(d.Campo("OBSERVACAO").AsString(), QStringLiteral("CARGA REFRIGERADA\n"));
     });
@@ -456,7 +456,7 @@ TEST_F(FretesCtrcDetalhe, ABillsNotesShareTheFirstNotesModel) {
                         n.B_Sair->Press();
                     }
                 });
-                d.PageControl1->SetActivePage(d.TabSheet_NotaFiscal);
+                ASSERT_TRUE(testes::clicaAba(d.TabSheet_NotaFiscal));
                 d.B_Adiciona->Press();
                 EXPECT_TRUE(d.MainTable->Editing());
             };
@@ -519,7 +519,7 @@ TEST_F(FretesCtrcDetalhe, AnOwnNoteGetsTheKeyOfTheNoteChosenOrOfTheBillsCompany)
                 EXPECT_EQ(n.Label_Chave->text(), QString::fromLatin1(c.chave));
                 n.B_Grava->Press();
             });
-            d.PageControl1->SetActivePage(d.TabSheet_NotaFiscal);
+            ASSERT_TRUE(testes::clicaAba(d.TabSheet_NotaFiscal));
             d.B_Adiciona->Press();
         });
         EXPECT_EQ(valorSql("SELECT concat_ws('|', sequencial_nota_saida, numero_documento, chave_acesso_nfe, nota_fiscal_propria,"

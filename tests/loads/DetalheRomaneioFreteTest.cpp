@@ -13,6 +13,7 @@
 #include <string>
 
 #include "billing/FaturamentoTeste.h"
+#include "fixtures/Aba.h"
 #include "fixtures/Demo.h"
 #include "fixtures/LayoutCheck.h"
 #include "fixtures/Parametros.h"
@@ -126,10 +127,10 @@ TEST_F(FreteTela, EnablingFollowsModeModalityPermissionAndTheClosedFreight) {
             }
             // The orders of the load in the grid of the mode.
             Grid* grade = c.automatico ? fr.grdFreteAutomatico : fr.cxGrid1;
-            t.PageControl1->SetActivePage(c.automatico ? t.TabFreteAutomatico : t.TabSheet2);
+            ASSERT_TRUE(testes::clicaAba(c.automatico ? t.TabFreteAutomatico : t.TabSheet2));
             EXPECT_TRUE(grade->isVisibleTo(&t));
             EXPECT_EQ(grade->ViewRowCount(), 3);
-            t.pgc_dados_gerais->SetActivePage(t.TBS_frete);
+            ASSERT_TRUE(testes::clicaAba(t.TBS_frete));
             EXPECT_EQ(fr.edtDescricaoTabela->text(), QStringLiteral("1 - Oeste do Paraná por peso"));
             EXPECT_EQ(fr.edtDistancia->text(), QStringLiteral("180,00"));
             EXPECT_EQ(fr.edtTipoValor->text(), QStringLiteral("Peso"));
@@ -167,8 +168,9 @@ TEST_F(FreteTela, OpeningTheManualFreightCalculatesItFromTheRateAndShowsAClosedO
         abreFrete([&](TF_Faturamento_Detalhe_Romaneio& t) {
             EXPECT_EQ(F_Faturamento->Q_Romaneio->FieldByName("VALOR_FRETE").DisplayText(), QString::fromLatin1(c.mostrado));
             if (!*c.ajuste) {
-                t.pgc_dados_gerais->SetActivePage(t.TBS_frete);
-                t.PageControl1->SetActivePage(t.TabSheet2);
+                // The manual mode's orders, then the freight tab, as the clerk goes.
+                ASSERT_TRUE(testes::clicaAba(t.TabSheet2));
+                ASSERT_TRUE(testes::clicaAba(t.TBS_frete));
                 // The total and the weights in the Brazilian formats.
                 EXPECT_EQ(t.Frete->edtTotalFrete->text(), QStringLiteral("1.190,0000"));
                 EXPECT_EQ(t.Frete->edtPesoBruto->text(), QStringLiteral("2.228,190"));
@@ -286,7 +288,7 @@ TEST_F(FreteTela, ChangingTheFreightNeedsASupervisorWithThePermission) {
         });
     };
     abreFrete([&](TF_Faturamento_Detalhe_Romaneio& t) {
-        t.pgc_dados_gerais->SetActivePage(t.TBS_frete);
+        ASSERT_TRUE(testes::clicaAba(t.TBS_frete));
         login(nullptr);
         t.Frete->b_AlterarFrete->Press();
         EXPECT_TRUE(script.Done());
@@ -362,7 +364,7 @@ TEST_F(FreteTela, RetentionFillsInterstateOrdersAfterTheRateIsTyped) {
             loads::FreteRomaneio& fr = *t.Frete;
             EXPECT_EQ(t.vReterICMSFrete, c.colunas);
             EXPECT_EQ(fr.cxGrid1->Columns()[size_t(fr.cxGrid1->ColumnIndex(QStringLiteral("cxGrid1VALOR_RETIDO")))].Visible, c.colunas);
-            t.pgc_dados_gerais->SetActivePage(t.TBS_frete);
+            ASSERT_TRUE(testes::clicaAba(t.TBS_frete));
             fr.edtValorFrete->TypeText(QStringLiteral("0,10"));
             fr.DBEdit101Exit(fr.edtValorFrete);
             EXPECT_EQ(fr.cxGrid1->ViewRowCount(), 3);
@@ -476,7 +478,7 @@ TEST_F(FreteTela, AnAdditionalExpenseTypedInTheManualGridRecalculatesTheShares) 
     freteManual();
     abreFrete([&](TF_Faturamento_Detalhe_Romaneio& t) {
         Grid& g = *t.Frete->cxGrid1;
-        t.PageControl1->SetActivePage(t.TabSheet2);
+        ASSERT_TRUE(testes::clicaAba(t.TabSheet2));
         ASSERT_EQ(g.ViewRowCount(), 3);
         EXPECT_EQ(g.ViewText(0, QStringLiteral("FRETE_PEDIDO")), QStringLiteral("666,67"));
         EXPECT_TRUE(g.EditCell(0, QStringLiteral("DESPESA_ADICIONAL"), QStringLiteral("10,00")));
@@ -495,7 +497,7 @@ TEST_F(FreteTela, TheManualGridSavesTheLoadOnEntryAndWritesWhatIsLeftTypedOnLeav
         loads::FreteRomaneio& fr = *t.Frete;
         platform::db::DataSet& carga = *F_Faturamento->Q_Romaneio;
         platform::db::DataSet& pedidos = *fr.Q_PedidoFrete;
-        t.PageControl1->SetActivePage(t.TabSheet2);
+        ASSERT_TRUE(testes::clicaAba(t.TabSheet2));
         carga.FieldByName("VALOR_SEGURO").SetAsDecimal(rtl::Decimal(12));
         ASSERT_TRUE(t.SetActiveControl(fr.cxGrid1));
         EXPECT_EQ(gravado("SELECT valor_seguro FROM velmo_ven.romaneio WHERE sequencial_romaneio = 1"), "12.00");
@@ -554,7 +556,7 @@ TEST_F(FreteTela, EnterInACellEditorOfTheManualGridWritesTheExpenseAndMovesOn) {
     freteManual();
     abreFrete([&](TF_Faturamento_Detalhe_Romaneio& t) {
         Grid& g = *t.Frete->cxGrid1;
-        t.PageControl1->SetActivePage(t.TabSheet2);
+        ASSERT_TRUE(testes::clicaAba(t.TabSheet2));
         ASSERT_TRUE(t.SetActiveControl(&g));
         ASSERT_TRUE(t.Frete->Q_PedidoFrete->Locate("SEQUENCIAL_PEDIDO", 101));
         const int coluna = g.ColumnIndex(QStringLiteral("DESPESA_ADICIONAL"));

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "billing/FaturamentoTeste.h"
+#include "fixtures/Aba.h"
 #include "fixtures/Demo.h"
 #include "frame/U_Erro.h"
 #include "frame/U_Telas.h"
@@ -116,7 +117,7 @@ TEST_F(DetalheGrava, TheFreightTabWritesThePendingHeaderFirstAndGoesOnEditing) {
         auto& t = static_cast<TF_Faturamento_Detalhe_Romaneio&>(tela);
         t.DBEdit1->TypeText(QStringLiteral("CSN-2208"));
         t.DBEdit1->CommitPendingEdit();
-        t.pgc_dados_gerais->SetActivePage(t.TBS_frete);
+        ASSERT_TRUE(testes::clicaAba(t.TBS_frete));
         EXPECT_EQ(gravado("numero_certificado"), "CSN-2208");
         EXPECT_TRUE(f.Q_Romaneio->Editing());
         EXPECT_FALSE(t.Q_PesoBruto->IsEmpty());

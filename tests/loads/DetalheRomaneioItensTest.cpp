@@ -11,6 +11,7 @@
 
 #include "billing/FaturamentoTeste.h"
 #include "loads/DetalheTeste.h"
+#include "fixtures/Aba.h"
 #include "fixtures/Demo.h"
 #include "frame/U_Telas.h"
 #include "frame/U_VELMO.h"
@@ -412,7 +413,7 @@ TEST_F(DetalheItens, ThePalletAndDetailsButtonsOpenTheirDialogsOnTheLoad) {
         EXPECT_EQ(t.DBEdit5->Text(), QStringLiteral("2"));
         // The warehouse tab's details: the load's boxes, their bar codes and the weight per unit.
         t.TabExpedicaoArmazem->SetTabVisible(true);
-        t.PageControl1->SetActivePage(t.TabExpedicaoArmazem);
+        ASSERT_TRUE(testes::clicaAba(t.TabExpedicaoArmazem));
         script.ExpectModal("F_Faturamento_Detalhe_Romaneio_Remessa", [](Form& d) {
             auto& r = static_cast<loads::TF_Faturamento_Detalhe_Romaneio_Remessa&>(d);
             EXPECT_EQ(r.Q_Item_Pedido_Lote->RecordCount(), 2);

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "billing/FaturamentoTeste.h"
+#include "fixtures/Aba.h"
 #include "frame/Rotinas.h"
 #include "frame/U_Erro.h"
 #include "frame/U_PesquisaGlobal.h"
@@ -277,7 +278,7 @@ TEST_F(DetalheRemessa, ImportingTheReturnFile) {
         SCOPED_TRACE(c.nome);
         if (!c.prepara.empty()) adminSql(c.prepara);
         abre([&](TF_Faturamento_Detalhe_Romaneio& t) {
-            t.PageControl1->SetActivePage(t.TabExpedicaoArmazem);
+            ASSERT_TRUE(testes::clicaAba(t.TabExpedicaoArmazem));
             if (!c.arquivo.isEmpty()) script.Expect("OpenDialog", QString(), arquivo(c.arquivo));
             QString erro;
             if (QString::fromLatin1(c.kind) == QLatin1String("F_Erro"))
@@ -316,7 +317,7 @@ TEST_F(DetalheRemessa, ImportingTheReturnFile) {
 
 TEST_F(DetalheRemessa, UndoingTheImportEmptiesTheFileAndFreesTheReturnNote) {
     abre([&](TF_Faturamento_Detalhe_Romaneio& t) {
-        t.PageControl1->SetActivePage(t.TabExpedicaoArmazem);
+        ASSERT_TRUE(testes::clicaAba(t.TabExpedicaoArmazem));
         script.Expect("OpenDialog", QString(), arquivo(confere()));
         script.Expect("MessageDlg", QStringLiteral("Arquivo Importado com Sucesso! "), int(mrOk));
         t.B_importar->Press();
@@ -391,7 +392,7 @@ TEST_F(DetalheRemessa, ClosingTheRemittanceRefersEveryKeyAndUndoingRemovesExactl
                  c.chave.toStdString() + "')");
         abre(
             [&](TF_Faturamento_Detalhe_Romaneio& t) {
-                t.PageControl1->SetActivePage(t.tabRemessaContaOrdem);
+                ASSERT_TRUE(testes::clicaAba(t.tabRemessaContaOrdem));
                 auto& g = *t.Remessas->view_NotaVendaAdquirente;
                 ASSERT_EQ(remLinhasDe(g), 1);
                 if (!c.chave.isEmpty()) {
@@ -431,7 +432,7 @@ TEST_F(DetalheRemessa, CertificatesAreWrittenAsTypedAndAnEmptyRowLeavesNothing) 
     adminSql("UPDATE velmo_ven.parametros SET utiliza_controle_csn = 1 WHERE codigo_empresa = 1");
     abre([&](TF_Faturamento_Detalhe_Romaneio& t) {
         ASSERT_TRUE(t.TabSheet3->TabVisible());
-        t.PageControl1->SetActivePage(t.TabSheet3);
+        ASSERT_TRUE(testes::clicaAba(t.TabSheet3));
         loads::RemessasRomaneio& r = *t.Remessas;
         script.Expect("MessageBox", QStringLiteral("Não existe nenhum registro para ser excluído!"), IDOK);
         r.btn_excluir->Press();
@@ -542,7 +543,7 @@ TEST_F(DetalheRemessa, TheReturnNoteSearchListsTheWarehousesFreeNotesAndTheExitC
     adminSql("INSERT INTO velmo_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, data_emissao, codigo_fornecedor) "
              "VALUES (4202, 1, 88150, TIMESTAMP '2026-12-10 00:00:00', 4201)");
     abre([&](TF_Faturamento_Detalhe_Romaneio& t) {
-        t.PageControl1->SetActivePage(t.TabExpedicaoArmazem);
+        ASSERT_TRUE(testes::clicaAba(t.TabExpedicaoArmazem));
         script.ExpectModal("F_PesquisaGlobal5", [](Form& f) {
             auto& p = static_cast<velmo::TF_PesquisaGlobal5&>(f);
             p.B_Localiza->Press();

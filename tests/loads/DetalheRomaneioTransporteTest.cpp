@@ -9,6 +9,7 @@
 #include <string>
 
 #include "billing/FaturamentoTeste.h"
+#include "fixtures/Aba.h"
 #include "fixtures/Demo.h"
 #include "frame/U_Erro.h"
 #include "frame/U_PesquisaGlobal.h"
@@ -69,8 +70,8 @@ protected:
     platform::db::DataSet& rom() { return *F_Faturamento->Q_Romaneio; }
     // The clerk opens the transport tab and one of its sub-tabs.
     void aba(TF_Faturamento_Detalhe_Romaneio& t, TabSheet* sub) {
-        t.PageControl1->SetActivePage(t.tbsTransporte);
-        t.pgcTransporte->SetActivePage(sub);
+        ASSERT_TRUE(testes::clicaAba(t.tbsTransporte));
+        ASSERT_TRUE(testes::clicaAba(sub));
     }
     // Leaves the detail; a load row changed since it was read asks first.
     void sai(TF_Faturamento_Detalhe_Romaneio& t, bool pergunta) {
@@ -393,7 +394,7 @@ TEST_F(TransporteTela, ThePaymentDialogsFieldRulesSubDialogsAndClose) {
                 s.DBEVencimento->TypeText(hoje.addDays(30).toString(QStringLiteral("dd/MM/yyyy")));
                 s.B_Grava->Press();
             });
-            d.pgcDetalhes->SetActivePage(d.tbsParcelas);
+            ASSERT_TRUE(testes::clicaAba(d.tbsParcelas));
             d.B_AddInfoPrazo->Press();
             EXPECT_EQ(d.CXG_InformacoesPagDBTV->ViewRowCount(), 3);
             // The instalments now pass the contract: the dialog does not close.
@@ -416,7 +417,7 @@ TEST_F(TransporteTela, ThePaymentDialogsFieldRulesSubDialogsAndClose) {
                 EXPECT_TRUE(s.MainTable->FieldByName("DESCRICAO").IsNull());
                 s.B_Grava->Press();
             });
-            d.pgcDetalhes->SetActivePage(d.tbsComponentes);
+            ASSERT_TRUE(testes::clicaAba(d.tbsComponentes));
             d.B_AddCompPag->Press();
             EXPECT_EQ(gravado("SELECT count(*) FROM velmo_fis.rom_componentes_pag_frete WHERE id_romaneio_pagamento_frete = 4101 "
                               "AND tipo_componente = '03' AND descricao IS NULL"),

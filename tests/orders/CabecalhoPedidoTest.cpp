@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "billing/FaturamentoTeste.h"
+#include "fixtures/Aba.h"
 #include "fixtures/Demo.h"
 #include "fixtures/LayoutCheck.h"
 #include "frame/U_PesquisaGlobal.h"
@@ -492,7 +493,7 @@ TEST_F(CabecalhoPedido, EachHeaderPageShowsItsFieldsWithinTheWindow) {
     for (auto* p : {d.TabSheet1, d.Tab_LocalEntrega, d.TabFretes, d.Tab_Exp, d.tabRemessaContaOrdem}) {
         SCOPED_TRACE(p->objectName().toStdString());
         EXPECT_TRUE(p->TabVisible());
-        d.PageControl1->SetActivePage(p);
+        ASSERT_TRUE(testes::clicaAba(p));
         EXPECT_TRUE(layout::OkAt(d, QSize(1180, 760)));
     }
     EXPECT_TRUE(d.DBEdit2->isVisibleTo(d.TabSheet1));

@@ -8,6 +8,7 @@
 #include <QTableView>
 
 #include "orders/LancamentoItemTeste.h"
+#include "fixtures/Aba.h"
 #include "platform/db/SessaoCurta.h"
 #include "platform/db/Sql.h"
 
@@ -218,7 +219,7 @@ TEST_F(DetalhePedido, TheFreightFieldsFollowTheCompanysParameterAndTheUsersRight
                 .arg(QString::fromLatin1(c.utiliza), QString::fromLatin1(c.visualiza))
 );
         auto& d = abre();
-        d.PageControl1->SetActivePage(d.TabFretes);
+        ASSERT_TRUE(testes::clicaAba(d.TabFretes));
         EXPECT_EQ(d.edtValorFrete->isVisibleTo(&d), c.mostra);
         EXPECT_EQ(d.lblValorFrete->isVisibleTo(&d), c.mostra);
         EXPECT_EQ(d.chkCobrarFrete->isVisibleTo(&d), c.mostra);
@@ -229,7 +230,7 @@ TEST_F(DetalhePedido, TheFreightFieldsFollowTheCompanysParameterAndTheUsersRight
 
 TEST_F(DetalhePedido, TheCustomersBranchIsTypedOnTheDeliveryTabAndSaved) {
     auto& d = abre();
-    d.PageControl1->SetActivePage(d.Tab_LocalEntrega);
+    ASSERT_TRUE(testes::clicaAba(d.Tab_LocalEntrega));
     ASSERT_TRUE(d.DBEdit16->isVisibleTo(&d));
     ASSERT_TRUE(d.SetActiveControl(d.DBEdit16));
     d.DBEdit16->TypeText(QStringLiteral("Filial Centro"));

@@ -4,6 +4,7 @@
 #include <libpq-fe.h>
 
 #include "billing/FaturamentoTeste.h"
+#include "fixtures/Aba.h"
 #include "frame/U_Erro.h"
 #include "frame/U_Telas.h"
 #include "frame/U_VELMO.h"
@@ -80,7 +81,7 @@ TEST_F(EditaPedido, TheOrderAloneIsEditedInPlaceAndSavedWithItsObservationsAtOnc
         EXPECT_EQ(d.edtNumeroPedido->text(), QString::number(20000 + kPedido));
         EXPECT_FALSE(d.DBEdit4->isEnabled());
         EXPECT_FALSE(d.TabSheet1->TabVisible() && d.tabComissao->TabVisible());
-        d.PageControl1->SetActivePage(d.Tab_LocalEntrega);
+        ASSERT_TRUE(testes::clicaAba(d.Tab_LocalEntrega));
         d.DBEdit12->TypeText(QStringLiteral("PC-77"));
         d.memoObservacaoExpedicao->SetText(QStringLiteral("Entregar pela doca 2"));
         // An open order not on a load is offered the closing; kept open here.

@@ -10,6 +10,7 @@
 #include <QToolTip>
 
 #include "billing/FaturamentoTeste.h"
+#include "fixtures/Aba.h"
 #include "fixtures/Demo.h"
 #include "fixtures/LayoutCheck.h"
 #include "frame/U_PesquisaGlobal.h"
@@ -679,7 +680,7 @@ TEST_F(ItensPedido, TheCommissionTabListsTheOrdersEntries) {
         "  (1, 9500, 9901, '2026-03-01', '2026-03-02', 'C', '9500', 1000, 2, 20), (2, 9500, 9901, '2026-03-05', '2026-03-06', 'D', '9500', 250, 2, 5)");
     auto& d = abre();
     EXPECT_TRUE(d.tabComissao->TabVisible());
-    d.PageControl1->SetActivePage(d.tabComissao);
+    ASSERT_TRUE(testes::clicaAba(d.tabComissao));
     d.PageControl1Change(d.PageControl1);
     EXPECT_EQ(d.cxGridComissao->ViewRowCount(), 2);
     EXPECT_EQ(d.Q_ItemComissao->FieldByName(QStringLiteral("VALOR_COMISSAO_TOTAL")).AsDecimal(), Decimal::fromString(QStringLiteral("15")));

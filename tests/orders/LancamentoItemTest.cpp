@@ -6,6 +6,7 @@
 #include "billing/FaturamentoTeste.h"
 #include "fixtures/Demo.h"
 #include "fixtures/LayoutCheck.h"
+#include "fixtures/Numero.h"
 #include "frame/Rotinas.h"
 #include "frame/U_Login_Confirmacao.h"
 #include "frame/U_VELMO.h"
@@ -478,18 +479,18 @@ TEST_F(LancamentoItem, CuttingAnItem) {
     d.btnCortarProdutoPedidoClick(d.btnCortarProdutoPedido);
     auto corta = [&](double quantidade, const char* justificativa, const char* mensagem, const char* mostrada = "8") {
         ASSERT_TRUE(d.Q_Item_Pedido->Locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), 2));
-        d.btnCortarProdutoPedido->setEnabled(true);
         script.ExpectModal(QStringLiteral("F_DigitacaoPedidoCorteProduto"), [=, this](Form& f) {
             auto& c = static_cast<orders::TF_DigitacaoPedidoCorteProduto&>(f);
             EXPECT_EQ(c.edtQuantidade->text(), QString::fromLatin1(mostrada));
             EXPECT_TRUE(layout::OkAt(c, QSize(560, 330)));
-            c.nedtQtdeCortar->SetValue(quantidade);
+            testes::digitaNumero(c, c.nedtQtdeCortar, quantidade);
+            c.SetActiveControl(c.mmJustificativa);
             c.mmJustificativa->setPlainText(QString::fromUtf8(justificativa));
             if (mensagem) script.steps.push_front(DialogScript::Step{"MessageDlg", QString::fromUtf8(mensagem), int(mrOk), {}});
-            c.btnCortarProduto->Click();
-            if (mensagem) c.B_Sair->Click();
+            c.btnCortarProduto->Press();
+            if (mensagem) EXPECT_TRUE(c.B_Sair->Press());
         });
-        d.btnCortarProdutoPedidoClick(d.btnCortarProdutoPedido);
+        EXPECT_TRUE(d.btnCortarProdutoPedido->Press());
     };
     auto linha = [&] {
         return texto("SELECT quantidade || ' ' || COALESCE(quantidade_corte, 0) || ' ' || expedido || ' ' || COALESCE(justificativa_corte, '-') "

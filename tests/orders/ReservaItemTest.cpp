@@ -6,6 +6,7 @@
 
 #include <cstring>
 
+#include "fixtures/Aba.h"
 #include "fixtures/LayoutCheck.h"
 #include "orders/LancamentoItemTeste.h"
 #include "orders/digitacao/U_DigitacaoPedidoDetalheReserva.h"
@@ -52,7 +53,7 @@ public:
         entrada(
             d,
             [&](TF_DigitacaoPedidoDetalheProduto& t) {
-                t.PageControl1->SetActivePage(t.TabSheet2);
+                ASSERT_TRUE(testes::clicaAba(t.TabSheet2));
                 f(t, *t.Reservas);
                 if (t.MainTable->Editing()) t.MainTable->Cancel();
                 t.B_Sair->Click();

@@ -14,6 +14,7 @@
 
 #include "TelaNotaEntrada.h"
 #include "fixtures/Aba.h"
+#include "fixtures/TestDb.h"
 #include "frame/U_Erro.h"
 #include "frame/U_PesquisaGlobal.h"
 #include "platform/ui/Dialogs.h"
@@ -251,7 +252,7 @@ TEST_F(BensItemNotaEntrada, TwoSessionsCreatingAssetsAtOnceGetDistinctCodes) {
         PQclear(PQexec(b, "COMMIT"));
     });
     // The other session is held until this one commits.
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_TRUE(testdb::esperaBloqueio(PQbackendPID(b), PQbackendPID(a)));
     EXPECT_FALSE(pronto);
     PQclear(PQexec(a, "COMMIT"));
     outra.join();

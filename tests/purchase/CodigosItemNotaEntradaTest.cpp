@@ -7,6 +7,7 @@
 #include <string>
 
 #include "TelaNotaEntrada.h"
+#include "fixtures/Aba.h"
 #include "frame/U_Datamodule_Library.h"
 #include "frame/U_PesquisaGlobal.h"
 #include "platform/ui/Dialogs.h"
@@ -372,7 +373,7 @@ TEST_F(CodigosItem, TheIpiLookupEntersItsCstAndACreditBoxChangesTheCost) {
             ASSERT_TRUE(p.Query->Locate("Código", QStringLiteral("02")));
             p.B_OK->Press();
         });
-        t.PageControl2->SetActivePage(t.tsIPI);
+        ASSERT_TRUE(testes::clicaAba(t.tsIPI));
         t.SetActiveControl(t.DBEdit38);
         t.PressKey(Qt::Key_F3);
         EXPECT_TRUE(script.Done());

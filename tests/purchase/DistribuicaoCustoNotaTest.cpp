@@ -516,7 +516,7 @@ TEST_F(DistribuicaoCustoNota, TheHeadersSearchesKeepToTheChartOfAccounts) {
         SCOPED_TRACE(unificado);
         adminSql("UPDATE velmo.config_velmo SET plano_contas_unificado = " + std::to_string(unificado));
         detalhe(kNotaDistribuida, [&](D& d) {
-            d.PageControl2->SetActivePage(d.tbsContabil);
+            ASSERT_TRUE(testes::clicaAba(d.tbsContabil));
             // Active financial commitments; with the unified chart, those that are an account.
             const QStringList empenhos = pesquisa<velmo::TF_PesquisaGlobal>("F_PesquisaGlobal", [&] { d.b_empenho->Press(); }, "Código", 14);
             for (const char* e : {"12", "14", "21"}) EXPECT_TRUE(empenhos.contains(QString::fromLatin1(e))) << e;

@@ -30,7 +30,7 @@ protected:
     // The note's "Documentos Relacionados" tab, chosen by the clerk.
     void detalhe(long long chave, const std::function<void(D&)>& passos) {
         TelaNotaEntrada::detalhe(chave, [&](D& d) {
-            d.PageControl1->SetActivePage(d.tsDocumentosRelacionados);
+            ASSERT_TRUE(testes::clicaAba(d.tsDocumentosRelacionados));
             passos(d);
         });
     }

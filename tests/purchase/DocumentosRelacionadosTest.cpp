@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "TelaNotaEntrada.h"
+#include "fixtures/Aba.h"
 #include "fixtures/FakeDocumentoReferenciado.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Screens.h"
@@ -36,7 +37,7 @@ protected:
     // The note's "Documentos Relacionados" tab, chosen by the clerk.
     void detalhe(long long chave, const std::function<void(D&)>& passos) {
         TelaNotaEntrada::detalhe(chave, [&](D& d) {
-            d.PageControl1->SetActivePage(d.tsDocumentosRelacionados);
+            ASSERT_TRUE(testes::clicaAba(d.tsDocumentosRelacionados));
             passos(d);
         });
     }

@@ -8,6 +8,7 @@
 #include <QPointer>
 
 #include "billing/FaturamentoTeste.h"
+#include "fixtures/Aba.h"
 #include "fixtures/DocumentosFornecedorV1.h"
 #include "frame/NumEdit.h"
 #include "frame/U_Erro.h"
@@ -411,7 +412,7 @@ TEST_F(ImportacaoXmlV1, TheOrdersItemsAreListedAndADirectItemsCostIsSplitOverThe
         });
         EXPECT_TRUE(t.B_OrdemCompra->Press());
         EXPECT_EQ(t.Memo_OrdemCompra->Text(), QStringLiteral("2026/4400"));
-        t.pgcItens->SetActivePage(t.tsItensCompra);
+        ASSERT_TRUE(testes::clicaAba(t.tsItensCompra));
         auto& g = *t.grdItensCompra;
         std::vector<std::string> listados;
         for (int r = 0; r < g.ViewRowCount(); ++r)

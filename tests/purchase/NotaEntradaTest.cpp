@@ -8,12 +8,12 @@
 #include <QApplication>
 #include <QFile>
 #include <QLayout>
-#include <QThread>
 
 #include "TelaNotaEntrada.h"
 #include "fixtures/FakeItemNotaEntrada.h"
 #include "fixtures/FakeRest.h"
 #include "fixtures/LayoutCheck.h"
+#include "fixtures/TestDb.h"
 #include "frame/U_Biblioteca.h"
 #include "frame/U_Erro.h"
 #include "frame/U_Login_Confirmacao.h"
@@ -1586,7 +1586,7 @@ TEST_F(NotaEntrada, TwoSessionsNumberingReturnsAtOnceGetDifferentNumbers) {
     // The second session waits for the first one's note.
     exec(b, "BEGIN");
     ASSERT_EQ(PQsendQuery(b, "SELECT velmo_mat.gerar_numero_nfe(1, 'DS')"), 1);
-    QThread::msleep(300);
+    EXPECT_TRUE(testdb::esperaBloqueio(PQbackendPID(b), PQbackendPID(a)));
     PQconsumeInput(b);
     EXPECT_EQ(PQisBusy(b), 1);
     exec(a, "COMMIT");
@@ -1721,7 +1721,7 @@ TEST_F(NotaEntrada, AMaterialReceptionCategoryShowsQuantitiesInTheReceptionGrids
         adminSql("UPDATE velmo_mat.categoria_nota_entrada SET possui_recepcao_fisica = 1, possui_recepcao_material = " +
                  std::to_string(material) + " WHERE id_categoria_nota_entrada = 2701");
         detalhe(2701, [&](D& d) {
-            d.PageControl1->SetActivePage(d.TabSheetConferencia);
+            ASSERT_TRUE(testes::clicaAba(d.TabSheetConferencia));
             auto& g = *d.view_RecepcaoFisica;
             EXPECT_TRUE(d.grpRecepcaoFisica->isVisibleTo(&d));
             for (const char* medida : {"NOTA", "RECEPCAO", "COMPLEMENTO", "DEVOLUCAO", "DIFERENCA"}) {
@@ -1935,7 +1935,7 @@ TEST_F(NotaEntrada, TheWriteOffByHandChecksTheNoteAndTheAuthorisingUserAndCloses
         const std::string antes = nota(kAberta, "situacao, usuario_baixa_divergencia, data_baixa_divergencia, justificativa_baixa_divergen");
         abreModulo();
         detalhe(kAberta, [&](D& d) {
-            d.PageControl1->SetActivePage(d.TabSheetConferencia);
+            ASSERT_TRUE(testes::clicaAba(d.TabSheetConferencia));
             EXPECT_TRUE(d.b_baixar->isEnabled());
             c.roteiro();
             d.b_baixar->Press();
@@ -1967,7 +1967,7 @@ TEST_F(NotaEntrada, TheWorkflowRouteAsksForApprovalAndLocksTheScreenByTheLatestA
     };
     // A mandatory divergence refuses; the manual dialog never opens.
     detalhe(kAberta, [&](D& d) {
-        d.PageControl1->SetActivePage(d.TabSheetConferencia);
+        ASSERT_TRUE(testes::clicaAba(d.TabSheetConferencia));
         EXPECT_TRUE(d.pnlWorkflow->isVisibleTo(&d));
         EXPECT_FALSE(d.Panel36->isVisibleTo(&d));
         script.Expect("MessageDlg",
@@ -1981,7 +1981,7 @@ TEST_F(NotaEntrada, TheWorkflowRouteAsksForApprovalAndLocksTheScreenByTheLatestA
     adminSql(divergencias({"A|P|PR"}));
     abreModulo();
     detalhe(kAberta, [&](D& d) {
-        d.PageControl1->SetActivePage(d.TabSheetConferencia);
+        ASSERT_TRUE(testes::clicaAba(d.TabSheetConferencia));
         script.ExpectModal("F_Consulta_Divergencia_Baixar", [](Form& f) {
             auto& j = static_cast<purchase::TF_Consulta_Divergencia_Baixar&>(f);
             j.Memo1->setPlainText(QStringLiteral("preço combinado"));
@@ -2019,7 +2019,7 @@ TEST_F(NotaEntrada, TheWorkflowRouteAsksForApprovalAndLocksTheScreenByTheLatestA
             EXPECT_EQ(d.DBEdit11->isEnabled(), !c.travada);
             EXPECT_EQ(d.b_reabrir->isEnabled(), c.travada);
             if (c.travada) {
-                d.PageControl1->SetActivePage(d.TabSheetConferencia);
+                ASSERT_TRUE(testes::clicaAba(d.TabSheetConferencia));
                 adminSql("UPDATE velmo_mat.aprovacao_divergencia_workflow SET situacao = 'R' WHERE situacao = 'P' AND sequencial_nota_entrada = 2501");
                 d.b_reabrir->Press();
                 EXPECT_TRUE(d.DBEdit11->isEnabled());
@@ -2101,7 +2101,7 @@ TEST_F(NotaEntrada, SendingForAnalysisSavesTheTypedHeaderAndUndoingRestoresThePr
     const QString desfaz = QStringLiteral("Deseja \"desfazer\" o envio das divergências da Nota Fiscal de Entrada para Análise?");
     const QString alterada = QStringLiteral("A nota foi alterada por outro usuário. Por favor, reabra a nota.");
     detalhe(kAberta, [&](D& d) {
-        d.PageControl1->SetActivePage(d.TabSheetConferencia);
+        ASSERT_TRUE(testes::clicaAba(d.TabSheetConferencia));
         // No changes nothing.
         script.Expect("MessageDlg", envia, int(mrNo));
         d.b_EnviarAnalise->Press();
@@ -2173,7 +2173,7 @@ TEST_F(NotaEntrada, TheLedgerAccountAndCostObjectExitsSpeakByTheChartOfAccounts)
         detalhe(kAberta, [&](D& d) {
             DBEdit* campo = d.*c.campo;
             ASSERT_TRUE(campo->isVisibleTo(&d) || d.tbsContabil->TabVisible());
-            d.PageControl2->SetActivePage(d.tbsContabil);
+            ASSERT_TRUE(testes::clicaAba(d.tbsContabil));
             if (c.recusa) script.Expect("MessageDlg", QString::fromUtf8(c.recusa), int(mrOk));
             d.SetActiveControl(campo);
             campo->TypeText(QString::fromLatin1(c.texto));

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/U_PesquisaGlobal.h"
+#include "fixtures/Aba.h"
 #include "platform/ui/Dialogs.h"
 #include "purchase/TelaNotaEntrada.h"
 #include "purchase/U_Nota_Entrada_Frete_Novo.h"
@@ -33,7 +34,7 @@ protected:
         return s;
     }
     // The clerk goes to the tab.
-    static void aba(D& d) { d.PageControl1->SetActivePage(d.TabSheetFrete); }
+    static void aba(D& d) { ASSERT_TRUE(testes::clicaAba(d.TabSheetFrete)); }
     std::string carregadas() {
         return valorSql("SELECT string_agg(sequencial_nota_entrada::text, ',' ORDER BY sequencial_frete_nota_entrada) "
                         "FROM velmo_mat.frete_nota_entrada WHERE sequencial_nota_frete = 3600");

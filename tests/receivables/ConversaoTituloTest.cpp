@@ -4,6 +4,7 @@
 
 #include <QApplication>
 
+#include "fixtures/Aba.h"
 #include "fixtures/Grade.h"
 #include "fixtures/LayoutCheck.h"
 #include "receivables/TelaLiquidacaoTeste.h"
@@ -38,7 +39,7 @@ protected:
     }
     // The settled tab searched, on the movement of that kind's key.
     static void liquidados(TF_Recebimento_Titulo& r, const char* campo, long long chave) {
-        r.PageControl1->SetActivePage(r.TabSheet2);
+        ASSERT_TRUE(testes::clicaAba(r.TabSheet2));
         r.SpeedButton1->Press();
         ASSERT_TRUE(testes::clicaLinhaCom(r.DBGrid1, *r.Q_Baixa, QString::fromLatin1(campo), chave)) << campo << " " << chave;
     }

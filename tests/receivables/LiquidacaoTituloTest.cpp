@@ -10,6 +10,7 @@
 #include <atomic>
 #include <thread>
 
+#include "fixtures/Aba.h"
 #include "fixtures/Grade.h"
 #include "frame/U_Biblioteca.h"
 #include "frame/U_Erro.h"
@@ -156,7 +157,7 @@ protected:
             chave = valorSql("SELECT sequencial_conversao FROM velmo_fin.item_conversao_receber WHERE sequencial_titulo_origem = " + de);
             break;
         }
-        r.PageControl1->SetActivePage(r.TabSheet2);
+        ASSERT_TRUE(testes::clicaAba(r.TabSheet2));
         r.SpeedButton1->Press();
         ASSERT_TRUE(testes::clicaLinhaCom(r.DBGrid1, *r.Q_Baixa, QString::fromLatin1(campo), std::stoll(chave))) << campo << " " << chave;
         if (como == ComoCancela::TituloDoBanco) {
@@ -166,7 +167,7 @@ protected:
             script.Expect("MessageDlg", QStringLiteral("Deseja Realmente Cancelar a Baixa ?"), int(mrYes));
             r.b_cancelar->Press();
         }
-        r.PageControl1->SetActivePage(r.TabSheet1);
+        ASSERT_TRUE(testes::clicaAba(r.TabSheet1));
     }
     // The title list searched with the states ticked: the title's row as "received | settled on",
     // empty when it is not listed.
@@ -334,7 +335,7 @@ TEST_F(LiquidacaoTitulo, CancellingOneOfTwoChequesTakesTheSettlementAndASettledN
     EXPECT_EQ(valorSql(estado), "16301:6,16302:4,17851:1");
     abre([&](TF_Recebimento_Titulo& r) {
         EXPECT_FALSE(pendente(r));
-        r.PageControl1->SetActivePage(r.TabSheet2);
+        ASSERT_TRUE(testes::clicaAba(r.TabSheet2));
         r.SpeedButton1->Press();
         // The new title is settled: the conversion stays as it is.
         ASSERT_TRUE(testes::clicaLinhaCom(r.DBGrid1, *r.Q_Baixa, QStringLiteral("SEQUENCIAL_RECEBIMENTO_FATURA"), 17850));
@@ -351,7 +352,7 @@ TEST_F(LiquidacaoTitulo, CancellingOneOfTwoChequesTakesTheSettlementAndASettledN
         ASSERT_TRUE(testes::clicaLinhaCom(r.DBGrid1, *r.Q_Baixa, QStringLiteral("CHEQUE_PRE"), 17841));
         script.Expect("MessageDlg", QStringLiteral("Deseja Realmente Cancelar a Baixa ?"), int(mrYes));
         r.b_cancelar->Press();
-        r.PageControl1->SetActivePage(r.TabSheet1);
+        ASSERT_TRUE(testes::clicaAba(r.TabSheet1));
         EXPECT_TRUE(pendente(r));
     });
     EXPECT_EQ(valorSql(estado), "16301:6,16302:aberto,17851:1");
@@ -413,12 +414,12 @@ TEST_F(LiquidacaoTitulo, PartReceiptsLeaveTheTitleOpenOnTheRestAndTheLastSettles
                                         " WHERE sequencial_titulo_receber = " + std::to_string(kTituloLiquidado));
     abre([&](TF_Recebimento_Titulo& r) {
         EXPECT_EQ(naTela(r), "");
-        r.PageControl1->SetActivePage(r.TabSheet2);
+        ASSERT_TRUE(testes::clicaAba(r.TabSheet2));
         r.SpeedButton1->Press();
         ASSERT_TRUE(testes::clicaLinhaCom(r.DBGrid1, *r.Q_Baixa, QStringLiteral("SEQUENCIAL_RECEBIMENTO_FATURA"), std::stoll(ultimo)));
         script.Expect("MessageDlg", QStringLiteral("Deseja Realmente Cancelar a Baixa ?"), int(mrYes));
         r.b_cancelar->Press();
-        r.PageControl1->SetActivePage(r.TabSheet1);
+        ASSERT_TRUE(testes::clicaAba(r.TabSheet1));
         EXPECT_EQ(naTela(r), "2.400,00 | 500,00");
     });
     EXPECT_EQ(colunas(), "1900.00 - - -");
@@ -534,7 +535,7 @@ TEST_F(LiquidacaoTitulo, OpenedOnItsOwnTheScreenListsACustomersTitlesAndSettlesT
         liquida(r, TipoLiquidacao::Vista, false);
         EXPECT_FALSE(pendente(r));
         // The settled titles open on this month up to today: "Executa" shows the one just settled.
-        r.PageControl1->SetActivePage(r.TabSheet2);
+        ASSERT_TRUE(testes::clicaAba(r.TabSheet2));
         const QDate hoje = hojeNoServidor();
         EXPECT_EQ(r.DataInicial->Date(), QDate(hoje.year(), hoje.month(), 1));
         EXPECT_EQ(r.DataFinal->Date(), hoje);

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
@@ -120,6 +121,12 @@ public:
         return {};
     }
     void reset() { beginResetModel(); endResetModel(); }
+    // Columns appended at the end; `grow` adds them to the grid between the two signals.
+    void appendColumns(int count, const std::function<void()>& grow) {
+        beginInsertColumns({}, columnCount(), columnCount() + count - 1);
+        grow();
+        endInsertColumns();
+    }
     void rowChanged(int r) { emit dataChanged(index(r, 0), index(r, columnCount() - 1)); }
 
 private:
@@ -413,6 +420,39 @@ public:
 private:
     Grid* g_;
 };
+// The titles measured once per text: a column added lays the header out again, and its size
+// measures every title (laying the text out is the costly part).
+class GridHeader : public QHeaderView {
+public:
+    explicit GridHeader(QHeaderView* before) : QHeaderView(Qt::Horizontal, before->parentWidget()) {
+        setObjectName(before->objectName());
+        setSectionsClickable(before->sectionsClickable());
+        setHighlightSections(before->highlightSections());
+    }
+    static void Install(QTableView* view) { view->setHorizontalHeader(new GridHeader(view->horizontalHeader())); }
+
+protected:
+    QSize sectionSizeFromContents(int logicalIndex) const override {
+        if (style() != estilo_ || font() != fonte_) {
+            medidas_.clear();
+            estilo_ = style();
+            fonte_ = font();
+        }
+        const QVariant proprio = model() ? model()->headerData(logicalIndex, orientation(), Qt::SizeHintRole) : QVariant();
+        if (proprio.isValid()) return QHeaderView::sectionSizeFromContents(logicalIndex);
+        const QString texto = model() ? model()->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString() : QString();
+        const QString chave = (isSortIndicatorShown() ? QLatin1Char('S') : QLatin1Char('-')) + texto;
+        auto it = medidas_.find(chave);
+        if (it == medidas_.end()) it = medidas_.insert(chave, QHeaderView::sectionSizeFromContents(logicalIndex));
+        return *it;
+    }
+
+private:
+    mutable QHash<QString, QSize> medidas_;
+    mutable const QStyle* estilo_ = nullptr;
+    mutable QFont fonte_;
+};
+
 // The band captions, each over the shown columns of its band, following the header.
 class BandHeader : public QWidget {
 public:
@@ -451,6 +491,7 @@ Grid::Grid(QWidget* parent, const QString& name, DataSource* src) : QWidget(pare
     lay->setContentsMargins(0, 0, 0, 0);
     lay->setSpacing(0);
     view_ = new QTableView(this);
+    GridHeader::Install(view_);
     model_ = new GridModel(this);
     proxy_ = new SortProxy(this);
     proxy_->setSourceModel(model_);
@@ -636,12 +677,37 @@ int Grid::AddColumn(const GridColumn& c) {
 void Grid::AddColumns(const std::vector<GridColumn>& cs) {
     if (cs.empty()) return;
     const int primeira = int(columns_.size());
-    columns_.insert(columns_.end(), cs.begin(), cs.end());
-    Reload();
+    auto* ds = DataSet();
+    const bool aberto = ds && ds->Active();
+    // The same rows with more columns: the view gains them alone, and the header keeps what it
+    // measured of the others (a reload per column measured them all each time). Groups, details
+    // and a multi-selection are built from the rows: those grids read them again.
+    const bool soColunas = !loading_ && fieldOf_.size() == columns_.size() && groupCols_.empty() && !detail_ &&
+                           picked_.empty() && records_ == (aberto ? ds->RecordCount() : 0);
+    if (!soColunas) {
+        columns_.insert(columns_.end(), cs.begin(), cs.end());
+        Reload();
+    } else {
+        model_->appendColumns(int(cs.size()), [&] {
+            columns_.insert(columns_.end(), cs.begin(), cs.end());
+            for (const GridColumn& c : cs) {
+                auto* f = aberto ? ds->FindField(c.FieldName) : nullptr;
+                fieldOf_.push_back(f ? f->Index() : -1);
+            }
+            // The cache is laid out a row of every column per record.
+            slot_.assign(size_t(records_), -1);
+            values_.clear();
+            texts_.clear();
+            have_.clear();
+        });
+        updateFooter();
+        syncCurrent();
+    }
     for (int col = primeira; col < int(columns_.size()); ++col) {
         view_->setColumnWidth(col, shownWidth(size_t(col)));
         view_->setColumnHidden(col, !columnShown(col));
     }
+    if (soColunas && (fixed_[0] || fixed_[1])) PlaceFixedBands();
 }
 
 GridCellStyle Grid::CellStyle(const GridCell& cell) {
@@ -1614,6 +1680,7 @@ QTableView* Grid::FixedView(GridBand::Fix side) const { return side == GridBand:
 QTableView* Grid::fixedView(int side) {
     if (fixed_[side]) return fixed_[side];
     auto* f = new QTableView(view_);
+    GridHeader::Install(f);
     f->setObjectName(objectName() + (side == 0 ? QStringLiteral("FixedLeft") : QStringLiteral("FixedRight")));
     f->setModel(proxy_);
     f->setSelectionModel(view_->selectionModel());

@@ -775,6 +775,77 @@ TEST_F(GridTest, AFixedBandStaysAtItsSideWhileTheOthersScroll) {
     EXPECT_GT(tinta, 3);
 }
 
+// Columns added to a grid already on screen over read rows, one by one and several at once: every
+// cell of the old and new columns reads its own field, the focused row stays, the footer sums the
+// new column, and a fixed band keeps to its own columns.
+TEST_F(GridTest, ColumnsAddedToAShownGridReadTheirCellsAndKeepTheFocusedRow) {
+    add(1, "um", "1", "0", "10.5");
+    add(2, "dois", "2", "0", "20.25");
+    add(3, "tres", "3", "0", "30");
+    t->First();
+    auto* g = grid();
+    const int fixa = g->AddBand({.Caption = "Produto", .Fixed = GridBand::Left});
+    const int resto = g->AddBand({.Caption = "Valores"});
+    for (auto& c : g->Columns()) c.Band = c.FieldName == "ITEM" || c.FieldName == "ROTULO" ? fixa : resto;
+    g->Summaries = {{.Column = "VALOR_UNITARIO", .Decimals = 2, .EmptyWhenZero = false}};
+    form->Show();
+    g->PlaceFixedBands();
+    QApplication::processEvents();
+    for (int r = 0; r < g->ViewRowCount(); ++r) g->ViewText(r, QStringLiteral("ROTULO"));
+    click(g, 1);
+    ASSERT_EQ(t->RecNo(), 2);
+
+    g->AddColumn({.Name = "cxUnitario", .Caption = "Unitário", .FieldName = "VALOR_UNITARIO", .Width = 90, .Band = resto});
+    g->AddColumns({{.Name = "cxMinimo", .Caption = "Mínimo", .FieldName = "PRECO_MINIMO", .Width = 70, .Band = resto},
+                   {.Name = "cxSemCampo", .Caption = "Nada", .FieldName = "NAO_EXISTE", .Width = 40, .Band = resto}});
+    QApplication::processEvents();
+
+    struct Caso {
+        const char* coluna;
+        const char* textos[3];
+    };
+    for (const Caso& c : {Caso{"ITEM", {"1", "2", "3"}}, Caso{"ROTULO", {"um", "dois", "tres"}},
+                          Caso{"cxUnitario", {"10,5", "20,25", "30"}}, Caso{"cxMinimo", {"5", "5", "5"}},
+                          Caso{"cxSemCampo", {"", "", ""}}}) {
+        SCOPED_TRACE(c.coluna);
+        for (int r = 0; r < 3; ++r) EXPECT_EQ(g->ViewText(r, QString::fromLatin1(c.coluna)), QString::fromLatin1(c.textos[r]));
+    }
+    EXPECT_EQ(g->View()->model()->columnCount(), int(g->Columns().size()));
+    const int unitario = g->ColumnIndex(QStringLiteral("cxUnitario"));
+    EXPECT_EQ(g->View()->model()->headerData(unitario, Qt::Horizontal).toString(), QString::fromUtf8("Unitário"));
+    EXPECT_FALSE(g->View()->isColumnHidden(unitario));
+    EXPECT_EQ(g->View()->columnWidth(unitario), 90);
+    EXPECT_EQ(g->View()->columnWidth(g->ColumnIndex(QStringLiteral("ROTULO"))), 100);
+    EXPECT_EQ(g->FocusedViewRow(), 1);
+    EXPECT_EQ(t->RecNo(), 2);
+    EXPECT_EQ(g->FooterText(QStringLiteral("VALOR_UNITARIO")), QStringLiteral("60,75"));
+    QTableView* f = g->FixedView(GridBand::Left);
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->isColumnHidden(unitario));
+    EXPECT_FALSE(f->isColumnHidden(g->ColumnIndex(QStringLiteral("ROTULO"))));
+
+    // A click on a new column's cell moves the dataset as on any other.
+    testes::clicaCelula(g, 2, unitario);
+    EXPECT_EQ(t->RecNo(), 3);
+}
+
+// Columns added one by one while the table is closed: opened, it shows them all.
+TEST_F(GridTest, ColumnsAddedWhileTheTableIsClosedShowTheirFieldsOnceItOpens) {
+    t->Close();
+    auto* g = new Grid(form, QStringLiteral("cxGridFechada"), ds);
+    form->Show();
+    QApplication::processEvents();
+    for (const char* campo : {"ITEM", "ROTULO", "QUANTIDADE"})
+        g->AddColumn({.Caption = QString::fromLatin1(campo), .FieldName = QString::fromLatin1(campo), .Width = 60});
+    EXPECT_EQ(g->ViewRowCount(), 0);
+    t->Open();
+    add(7, "sete", "7");
+    ASSERT_EQ(g->ViewRowCount(), 1);
+    EXPECT_EQ(g->ViewText(0, QStringLiteral("ITEM")), QStringLiteral("7"));
+    EXPECT_EQ(g->ViewText(0, QStringLiteral("ROTULO")), QStringLiteral("sete"));
+    EXPECT_EQ(g->ViewText(0, QStringLiteral("QUANTIDADE")), QStringLiteral("7"));
+}
+
 }  // namespace grid_test
 
 namespace ctrlgrid_test {
