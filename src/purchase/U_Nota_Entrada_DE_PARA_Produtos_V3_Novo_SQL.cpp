@@ -47,7 +47,8 @@ const char Q_BuscaNotaEntradaSaida_SQL[] =
 // The newest stored supplier document of the company (:CODIGO_EMPRESA) in a layout this screen
 // reads, an NF-e before a CT-e; an NF-e stored without its items (a summary) is not offered. A
 // document is the company's when the distribution service fetched it for the company or when the
-// company's CNPJ names a party after the issuer.
+// company's CNPJ names a party after the issuer. One a live note of the company already carries is
+// not offered: importing it again would be refused.
 const char Q_DocumentosFornecedorV3_SQL[] =
     "WITH empresa AS (SELECT '<CNPJ>' || velmo.so_numero(e.cgc) || '</CNPJ>' AS cnpj FROM velmo_fis.empresa e "
     "WHERE e.codigo_empresa = CAST(:CODIGO_EMPRESA AS numeric)) "
@@ -57,6 +58,8 @@ const char Q_DocumentosFornecedorV3_SQL[] =
     "OR (substr(x.chave, 21, 2) = '57' AND (position('versao=\"3.00\"' IN d.t) > 0 OR position('versao=\"4.00\"' IN d.t) > 0))) "
     "AND (position(empresa.cnpj IN substr(d.t, position('</emit>' IN d.t))) > 0 "
     "OR EXISTS (SELECT 1 FROM velmo_fis.mde_consultaretorno r WHERE r.chave = x.chave AND r.codigo_empresa = CAST(:CODIGO_EMPRESA AS numeric))) "
+    "AND NOT EXISTS (SELECT 1 FROM velmo_mat.nota_entrada n WHERE n.codigo_empresa = CAST(:CODIGO_EMPRESA AS numeric) "
+    "AND n.chave_acesso = x.chave AND COALESCE(n.situacao, 'A') <> 'C') "
     "ORDER BY CASE WHEN substr(x.chave, 21, 2) = '57' THEN 1 ELSE 0 END, x.id_mde_xmlnfe DESC LIMIT 1";
 
 // The supplier's product codes (:CODIGOS, an array) to the materials learned for them under any

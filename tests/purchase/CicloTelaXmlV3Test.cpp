@@ -161,7 +161,7 @@ TEST_F(CicloTelaXmlV3, TheDanfeButtonOpensTheLoadedDocumentsPdf) {
 
 // Opened by its name, the screen offers the newest stored document of the clerk's own company,
 // whoever's document came in after it: the company's CNPJ among the parties after the issuer, or
-// the distribution service's row of the company.
+// the distribution service's row of the company; one a live note of the company carries is passed over.
 TEST_F(CicloTelaXmlV3, OpenedByItsNameTheScreenOffersTheNewestDocumentOfTheClerksCompany) {
     // A stored NF-e 4.00 with an item, to the CNPJ given (or to nobody the companies are).
     auto guarda = [&](const std::string& chave, const std::string& destinatario) {
@@ -176,16 +176,25 @@ TEST_F(CicloTelaXmlV3, OpenedByItsNameTheScreenOffersTheNewestDocumentOfTheClerk
         std::vector<std::pair<int, std::string>> guardados;  // in the order stored
         int oferecido;
         const char* daDistribuicao = nullptr;  // SQL of the distribution row, when there is one
+        std::vector<std::pair<int, std::string>> notas = {};  // purchase notes carrying a key, by situation
     } casos[] = {
         {"company 1, company 2's document newer", 1, {{5450, "12345678000195"}, {5451, "23456789000195"}}, 5450},
         {"company 2, company 1's document newer", 2, {{5452, "23456789000195"}, {5453, "12345678000195"}}, 5452},
         {"company 2 by the distribution service", 2, {{5454, "99888777000166"}, {5455, "12345678000195"}}, 5454,
          "INSERT INTO velmo_fis.mde_consultaretorno (chave, codigo_empresa) VALUES ('"},
+        // Its newest is on a live note already, a cancelled note's key is offered again.
+        {"company 1, its newest already entered", 1, {{5456, "12345678000195"}, {5457, "12345678000195"}, {5458, "12345678000195"}}, 5457,
+         nullptr, {{5458, "F"}, {5457, "C"}}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         for (const auto& [n, cnpj] : c.guardados) guarda(chave(n), cnpj);
         if (c.daDistribuicao) adminSql(c.daDistribuicao + chave(c.oferecido) + "', 2)");
+        for (const auto& [n, situacao] : c.notas)
+            adminSql("INSERT INTO velmo_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, situacao, especie, "
+                     "data_emissao, data_entrada, codigo_fornecedor, chave_acesso) VALUES (" + std::to_string(n) + ", " +
+                     std::to_string(c.empresa) + ", " + std::to_string(n) + ", '1', '" + situacao +
+                     "', 'NFE', '2026-12-20', '2026-12-21', 9471, '" + chave(n) + "')");
         db().exec(QStringLiteral("CALL velmo.pkg_velmo__set_empresa(%1)").arg(c.empresa));
         // The clerk reads the key offered and gives up.
         script.Expect("InputQuery", QStringLiteral("Chave de acesso do documento"), QVariant());
