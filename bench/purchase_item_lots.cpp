@@ -1,7 +1,8 @@
 // Posts one lot of a purchase item that carries 10 and one that carries 1,000 lots, as the clerk
 // does on the item screen's "Lote Validade" page ("Modifica", the quantity typed into the grid),
 // and prints the statements and time of one post (its checks, the total it would reach, the write
-// and the total shown again), beside a bare SUM of the same lots in the material's unit. Needs
+// and the total shown again), beside the least a post needs: the lot's row written and a bare
+// SUM of the same lots in the material's unit. Needs
 // the test cluster (scripts/pg start test) and its template database, or VELMO_BENCH_DSN naming
 // a database with the schema.
 // Goal: the statements of one post the same for 10 and for 1,000 lots.
@@ -65,7 +66,12 @@ ANALYZE;)SQL",
                     const auto t1 = Clock::now();
                     comandos[i] = db.log().count() - antes;
                     sOurs += bench::seconds(t0, t1);
+                    // The lot the post wrote, written again as it now stands, and the total read.
+                    const QVariant lote = t.Q_LoteValidade->FieldByName(QStringLiteral("ID_LOTE_VALIDADE")).Value();
                     const auto t2 = Clock::now();
+                    platform::db::Sql("UPDATE velmo_mat.lote_validade SET quantidade = :Q WHERE id_lote_validade = :LOTE",
+                                      {{"Q", v % 2 ? 1 : 2}, {"LOTE", lote}})
+                        .Exec();
                     const QVariant total = platform::db::Sql("SELECT SUM(velmo_ven.pkg_conta_corrente_produto__quantidade_convertida("
                                                              "sequencial_produto, quantidade)) FROM velmo_mat.lote_validade "
                                                              "WHERE sequencial_item_entrada = :ITEM",
@@ -81,7 +87,7 @@ ANALYZE;)SQL",
         const double msOurs = sOurs * 1000 / vezes, msBare = sBare * 1000 / vezes;
         const double razao = msBare > 0 ? msOurs / msBare : 0;
         if (n == 10) razao10 = razao;
-        std::printf("%4d lots: one post in %.2f ms with %lld statements; bare SUM of the lots %.2f ms, 1 statement\n", n, msOurs,
+        std::printf("%4d lots: one post in %.2f ms with %lld statements; bare write and SUM of the lots %.2f ms, 2 statements\n", n, msOurs,
                     comandos[i], msBare);
         char buf[260];
         std::snprintf(buf, sizeof buf,

@@ -2,9 +2,9 @@
 // 1,000 items: the note's save and the inclusion in one transaction, as "Fin&anceiro" applies
 // it; milliseconds and statements per line beside the least the same work needs, a bare insert of
 // the same rows (each item's share of the note's value) in one statement. Then the checks a line
-// goes through before it is stored, with the unified chart of accounts, on every line of a note
-// of 10 and of 1,000 lines that references a note distributed over as many lines, beside one
-// hand-written statement per line giving the same answers. Each side takes its best run. Needs
+// goes through before it is stored, with the unified chart of accounts: every line of a note of
+// 10 and of 1,000 lines that references a note distributed over as many lines posted on the note
+// screen (its own checks run), beside one hand-written statement per line giving the same answers. Each side takes its best run. Needs
 // the test cluster (scripts/pg start test) and its template database.
 // Goal: the same statements for 10 and for 1,000 lines, time per line flat, within 3x of the bare side.
 
@@ -15,10 +15,9 @@
 
 #include "Aplicacao.h"
 #include "BenchBiblioteca.h"
+#include "NotasEntradaBench.h"
 #include "platform/db/Sql.h"
 #include "platform/db/Transacao.h"
-#include "frame/U_ContaContabil_SQL.h"
-#include "frame/U_VELMO.h"
 #include "purchase/DistribuicaoCustoNota_SQL.h"
 
 using Clock = std::chrono::steady_clock;
@@ -51,6 +50,7 @@ INSERT INTO velmo_ger.objeto_custo_funcionario (codigo_objeto_custo, codigo_func
   ON CONFLICT DO NOTHING;
 INSERT INTO velmo_mat.nota_entrada_documentos (id_nota_entrada_documentos, sequencial_nota_entrada, tipo, nota_entrada_relacionada)
   VALUES (3641, 3580, 'E', 2502);
+UPDATE velmo.config_velmo SET plano_contas_unificado = 1;
 )SQL";
 
 // The same answers as the checks, in one statement: the user's active cost object on the account
@@ -69,49 +69,43 @@ const char kVerificacaoBruta[] =
     "JOIN velmo_fis.conta_contabil c ON c.conta = e.codigo_empenho AND c.codigo_empresa = 1 "
     "JOIN velmo_ger.objeto_custo o ON o.codigo_objeto_custo = CAST(:objeto AS numeric) WHERE e.codigo_empenho = CAST(:empenho AS numeric)";
 
-// Every line of note 3580 through the checks before it is stored; false when one is refused.
-bool verificaLinhas(platform::db::Database& db, bool bruto) {
-    platform::db::Sql linhas(QStringLiteral("SELECT codigo_empenho, codigo_objeto_custo, conta FROM velmo_mat.nota_entrada_custo l "
-                                            "JOIN velmo_fis.conta_contabil c ON c.codigo_conta_contabil = l.codigo_conta_contabil "
+// Every line of note 3580 through the bare statement; false when one is refused.
+bool verificaLinhasBruto() {
+    platform::db::Sql linhas(QStringLiteral("SELECT codigo_empenho, codigo_objeto_custo FROM velmo_mat.nota_entrada_custo l "
                                             "WHERE l.sequencial_nota_entrada = 3580 ORDER BY l.id_nota_entrada_custo"));
     auto& l = linhas.Open();
-    const QVariant usuario = velmo::RetornaUsuario();
-    for (l.First(); !l.Eof(); l.Next()) {
-        const QVariant empenho = l.Fields(0).Value(), objeto = l.Fields(1).Value(), conta = l.Fields(2).Value();
-        if (bruto) {
-            if (!platform::db::Sql(QString::fromLatin1(kVerificacaoBruta), {{QStringLiteral("empenho"), empenho}, {QStringLiteral("objeto"), objeto}})
-                     .Value()
-                     .toBool())
-                return false;
-            continue;
-        }
-        platform::db::Sql linha(purchase::VerificaLinhaCusto_SQL, {{"objeto", objeto},
-                                                                   {"empenho", empenho},
-                                                                   {"empresa", 1},
-                                                                   {"usuario", usuario},
-                                                                   {"nota", 3580},
-                                                                   {"unificado", 1},
-                                                                   {"conta", conta}});
-        auto& v = linha.Open();
-        const QString tipo = v.FieldByName(QStringLiteral("TIPO_GRUPO")).AsString();
-        if (v.FieldByName(QStringLiteral("OBJETO_PERMITIDO")).AsInteger() == 0 || (tipo != QLatin1String("D") && tipo != QLatin1String("I")) ||
-            v.FieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).IsNull() || v.FieldByName(QStringLiteral("POSSUI_FILHOS")).AsInteger() == 1)
+    for (l.First(); !l.Eof(); l.Next())
+        if (!platform::db::Sql(QString::fromLatin1(kVerificacaoBruta),
+                               {{QStringLiteral("empenho"), l.Fields(0).Value()}, {QStringLiteral("objeto"), l.Fields(1).Value()}})
+                 .Value()
+                 .toBool())
             return false;
-        platform::db::Sql daConta(velmo::ContaContabilObjetoCusto_SQL, {{"codigo_empenho", empenho}, {"codigo_empresa", 1}});
-        auto& cc = daConta.Open();
-        if (cc.IsEmpty()) return false;
-        platform::db::Sql unificada(purchase::VerificaLinhaCustoUnificada_SQL,
-                                    {{"objeto", objeto},
-                                     {"conta_contabil", cc.FieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).Value()},
-                                     {"empenho", empenho},
-                                     {"empresa", 1},
-                                     {"nota", 3580}});
-        auto& u = unificada.Open();
-        if (u.FieldByName(QStringLiteral("OBJETO_NA_CONTA")).AsInteger() == 0 || u.FieldByName(QStringLiteral("EMPENHO_VALIDO")).AsInteger() == 0)
-            return false;
-    }
-    (void)db;
     return true;
+}
+
+// Every line of the note screen's distribution posted as it stands: the screen's checks before a
+// line is kept, and nothing written (the screen keeps its lines until the note is saved). The
+// seconds of the posts alone, the walk from line to line left out; negative when one is refused.
+double verificaLinhasNaTela(platform::db::Database& db, purchase::TF_Nota_Entrada_Detalhe_Novo& tela, long long& comandos) {
+    auto& q = *tela.Q_DistribuicaoCusto;
+    double segundos = 0;
+    comandos = 0;
+    for (q.First(); !q.Eof(); q.Next()) {
+        const long long antes = db.log().count();
+        const auto t0 = Clock::now();
+        try {
+            q.Edit();
+            q.Post();
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "%s: line refused: %s\n", kQuem, e.what());
+            return -1;
+        }
+        segundos += bench::seconds(t0, Clock::now());
+        comandos += db.log().count() - antes;
+        if (std::getenv("VELMO_BENCH_SQL") && q.RecNo() == 1)
+            for (const QString& t : db.log().statements()) std::fprintf(stderr, "SQL %s\n", qPrintable(t.left(160)));
+    }
+    return segundos;
 }
 
 }  // namespace
@@ -159,9 +153,12 @@ int main(int argc, char** argv) {
         pior = std::max(pior, msNosso / msBruto);
         porLinha.push_back(msNosso);
     }
-    // The checks before a line is stored.
+    // The checks before a line is stored, on the note screen with the unified chart of accounts.
     for (const QString& comando : QString::fromLatin1(kFixtureVerificacao).split(u';', Qt::SkipEmptyParts))
         if (!comando.trimmed().isEmpty()) db.exec(comando);
+    // The line dialog whose checks the note screen runs, registered as the library's start-up does.
+    purchase::RegistraNotaEntradaDetalhe();
+    bench::NotasEntrada notas(lib, kQuem);
     std::vector<double> porLinhaVerificacao;
     for (int n : {10, 1000}) {
         const auto prepara = [&db, n](long long nota, long long primeiro) {
@@ -179,17 +176,30 @@ int main(int argc, char** argv) {
         const int vezes = n == 10 ? 20 : 3;
         double nosso = 0, bruto = 0;
         long long comandos = 0;
-        for (int v = 0; v < vezes; ++v) {
-            const long long antes = db.log().count();
-            const auto t0 = Clock::now();
-            if (!verificaLinhas(db, false)) return 1;
-            const double n0 = bench::seconds(t0, Clock::now());
-            comandos = db.log().count() - antes;
-            if (v == 0 || n0 < nosso) nosso = n0;
-            const auto t1 = Clock::now();
-            if (!verificaLinhas(db, true)) return 1;
-            const double b0 = bench::seconds(t1, Clock::now());
-            if (v == 0 || b0 < bruto) bruto = b0;
+        int linhas = 0;
+        const bool aberta = notas.altera(3580, [&](purchase::TF_Nota_Entrada_Detalhe_Novo& tela) {
+            linhas = tela.Q_DistribuicaoCusto->RecordCount();
+            lib.script.shown.clear();
+            for (int v = 0; v < vezes && linhas == n; ++v) {
+                const double n0 = verificaLinhasNaTela(db, tela, comandos);
+                if (n0 < 0) {
+                    linhas = -1;
+                    return;
+                }
+                if (v == 0 || n0 < nosso) nosso = n0;
+                const auto t1 = Clock::now();
+                if (!verificaLinhasBruto()) {
+                    linhas = -1;
+                    return;
+                }
+                const double b0 = bench::seconds(t1, Clock::now());
+                if (v == 0 || b0 < bruto) bruto = b0;
+            }
+        });
+        if (!aberta || linhas != n) {
+            for (const auto& d : lib.script.shown) std::fprintf(stderr, "%s: %s\n", kQuem, qPrintable(d.text));
+            std::fprintf(stderr, "%s: the note screen showed %d of the %d lines\n", kQuem, linhas, n);
+            return 1;
         }
         const double msNosso = nosso * 1000 / n, msBruto = bruto * 1000 / n;
         std::printf("%s: checks before post, %d lines: %.4f ms per line (%.2f statements per line), bare %.4f ms (best of %d)\n", kQuem, n,

@@ -2,7 +2,7 @@
 // day: the export screen's list read, every row ticked and "&Exportar" writing each note's XML into
 // the company's month folder, in ms per file, beside a bare reference doing the same work with
 // libpq and QFile: the company's folder and CNPJ read, one SELECT of the keys and XML texts, the
-// folder made, each file written.
+// folder made, each file written. Each side takes its best run.
 // Needs the test cluster (scripts/pg start test) and its template database.
 // Goal: at most 3x the bare reference, and flat from 10 to 1,000 notes.
 
@@ -98,11 +98,19 @@ int main(int argc, char** argv) {
     double razao = 0, razao10 = 0;
     for (int n : {10, 1000}) {
         bench::run(lib.conn, notas(n), kQuem);
-        QDir(base).removeRecursively();
-        QDir(nuaBase).removeRecursively();
-        const double a = nossa(base, n);
-        const double b = nua(lib.conn, nuaBase, n);
-        std::printf("%s: %d ticked notes: %.3f ms per file, bare %.3f ms\n", kQuem, n, a, b);
+        // Each side's best of a few runs: the first run of either pays the session's first reads
+        // of the tables, which the other side then finds done.
+        const int vezes = n == 10 ? 10 : 3;
+        double a = 0, b = 0;
+        for (int v = 0; v < vezes; ++v) {
+            QDir(base).removeRecursively();
+            QDir(nuaBase).removeRecursively();
+            const double x = nossa(base, n);
+            const double y = nua(lib.conn, nuaBase, n);
+            if (v == 0 || x < a) a = x;
+            if (v == 0 || y < b) b = y;
+        }
+        std::printf("%s: %d ticked notes: %.3f ms per file, bare %.3f ms (best of %d)\n", kQuem, n, a, b, vezes);
         (n == 10 ? razao10 : razao) = a / b;
     }
     std::printf("%s: ratio %.2f (ours/bare list, tick and write, 1,000 notes; %.2f at 10)\n", kQuem, razao, razao10);

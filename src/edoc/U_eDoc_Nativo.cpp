@@ -784,8 +784,9 @@ bool TF_eDoc_Nativo::abaMDFeAtiva() const { return TabSheetMDFe->TabVisible() &&
 bool TF_eDoc_Nativo::abaNFSeAtiva() const { return TabSheetNFSe->TabVisible() && PageControl1->ActivePage() == TabSheetNFSe; }
 
 void TF_eDoc_Nativo::VerificaVencimentoCertificado(const QString& tipo) {
-    // 1.
+    // 1. The date of a certificate looked at before goes too: a document without one shows none.
     lblInfoCertificado->SetCaption(QString());
+    lblInfoDataCertificado->SetCaption(QString());
     SetFontColor(lblInfoDataCertificado, QColor(0, 0, 128));
     try {
         if (!Q_Parametros->Active()) abrirParametros();

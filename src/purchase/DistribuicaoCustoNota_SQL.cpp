@@ -57,10 +57,11 @@ VELMO_SQL_CATALOG(DistribuicaoCustoNota, IncluirNotaEntradaCusto_SQL);
 // The accounts the note's references leave to its cost lines.
 #define CONTA_DA_NOTA(c) "velmo_mat.pkg_nota_entrada__conta_permitida(CAST(:nota AS numeric), " c ".codigo_conta_contabil)"
 #define SEM_FILHOS(c) "velmo_fis.pkg_conta_contabil__possui_filhos(" c ".codigo_conta_contabil) = 0"
-// The cost objects (o) of the connected user.
-#define OBJETO_DO_USUARIO                                                                                                       \
+// The cost objects (o) of a user (the connected user, :usuario).
+#define OBJETO_DE(usuario)                                                                                                      \
     "FROM velmo_ger.objeto_custo o JOIN velmo_ger.objeto_custo_funcionario ocf ON ocf.codigo_objeto_custo = o.codigo_objeto_custo " \
-    "JOIN velmo_rh.funcionario f ON f.codigo_funcionario = ocf.codigo_funcionario AND upper(f.username) = upper(CAST(:usuario AS varchar)) "
+    "JOIN velmo_rh.funcionario f ON f.codigo_funcionario = ocf.codigo_funcionario AND upper(f.username) = upper(" usuario ") "
+#define OBJETO_DO_USUARIO OBJETO_DE("CAST(:usuario AS varchar)")
 // Commitments (e) of an expense group, active and financial, that a cost object of the user
 // reaches through a company row.
 #define EMPENHO_DO_USUARIO                                                                                                      \
@@ -99,31 +100,43 @@ VELMO_SQL_CATALOG(DistribuicaoCustoNota, IncluirNotaEntradaCusto_SQL);
     "UNION ALL SELECT 3, c.conta, c.codigo_conta_contabil, c.descricao FROM velmo_fis.conta_contabil c "                    \
     "WHERE c.conta = CAST(:codigo_empenho AS numeric) AND " CONTA_DA_EMPRESA("c", ":codigo_empresa")
 
+// The unified chart's answers for the account (conta) of the line's commitment.
+#define OBJETO_NA_CONTA(conta)                                                                                                  \
+    "(SELECT count(*) FROM velmo_ger.objeto_custo o JOIN velmo_fis.conta_contabil_objeto_custo x "                            \
+    "ON x.codigo_objeto_custo = o.codigo_objeto_custo AND x.codigo_conta_contabil = " conta " "                               \
+    "WHERE o.codigo_objeto_custo = CAST(:objeto AS numeric) AND o.ativo = 1)"
+#define EMPENHO_VALIDO                                                                                                          \
+    "(SELECT count(*) FROM velmo_ger.empenho e JOIN velmo_fis.conta_contabil c ON c.conta = e.codigo_empenho "               \
+    "WHERE e.codigo_empenho = CAST(:empenho AS numeric) AND e.ativo = 1 AND e.tipo_empenho_financeiro = 1 AND "               \
+    CONTA_DA_EMPRESA("c", ":empresa") " AND " SEM_FILHOS("c") " AND " CONTA_DA_NOTA("c") ")"
+
 const char VerificaLinhaCusto_SQL[] =
     "SELECT /*PRG #1754*/ CASE WHEN CAST(:objeto AS numeric) IS NULL OR CAST(:empenho AS numeric) IS NULL THEN 1 "
     // The unified chart: the user's active cost object with a childless account numbered like the
     // commitment that the note allows.
-    "WHEN CAST(:unificado AS numeric) = 1 THEN (SELECT count(*) " OBJETO_DO_USUARIO
+    "WHEN CAST(:unificado AS numeric) = 1 THEN (SELECT count(*) " OBJETO_DE("session_user")
     "JOIN velmo_fis.conta_contabil c ON c.conta = CAST(:empenho AS numeric) JOIN velmo_ger.empenho e ON e.codigo_empenho = c.conta "
     "WHERE o.codigo_objeto_custo = CAST(:objeto AS numeric) AND o.ativo = 1 AND " CONTA_DA_EMPRESA("c", ":empresa") " AND " SEM_FILHOS("c")
     " AND " CONTA_DA_NOTA("c") ") "
     // Otherwise: the user's cost object with a company row of the commitment.
-    "ELSE (SELECT count(*) " OBJETO_DO_USUARIO "JOIN velmo_ger.empenho_conta ec ON ec.codigo_objeto_custo = o.codigo_objeto_custo "
+    "ELSE (SELECT count(*) " OBJETO_DE("session_user") "JOIN velmo_ger.empenho_conta ec ON ec.codigo_objeto_custo = o.codigo_objeto_custo "
     "AND ec.codigo_empenho = CAST(:empenho AS numeric) AND ec.codigo_empresa = CAST(:empresa AS numeric) "
     "WHERE o.codigo_objeto_custo = CAST(:objeto AS numeric)) END AS objeto_permitido, "
     "(SELECT g.tipo FROM velmo_ger.empenho e JOIN velmo_ger.grupo_empenho g ON g.codigo_grupo_empenho = e.codigo_grupo_empenho "
-    "WHERE e.codigo_empenho = CAST(:empenho AS numeric)) AS tipo_grupo, c.codigo_conta_contabil, c.possui_filhos "
-    "FROM (SELECT 1) um LEFT JOIN LATERAL (SELECT c.codigo_conta_contabil, "
+    "WHERE e.codigo_empenho = CAST(:empenho AS numeric)) AS tipo_grupo, c.codigo_conta_contabil, c.possui_filhos, "
+    // The unified chart: the account the commitment's account search takes first, and the
+    // answers for it, so that the common line needs no second statement.
+    "u.conta_unificada, CASE WHEN CAST(:unificado AS numeric) = 1 THEN " OBJETO_NA_CONTA("u.conta_unificada") " END AS objeto_na_conta, "
+    "CASE WHEN CAST(:unificado AS numeric) = 1 THEN " EMPENHO_VALIDO " END AS empenho_valido "
+    "FROM (SELECT 1) um LEFT JOIN LATERAL (SELECT cc.codigo_conta_contabil AS conta_unificada FROM velmo_fis.conta_contabil cc "
+    "WHERE CAST(:unificado AS numeric) = 1 AND cc.conta = CAST(:empenho AS numeric) AND " CONTA_DA_EMPRESA("cc", ":empresa")
+    " ORDER BY CASE WHEN cc.codigo_empresa = CAST(:empresa AS numeric) THEN 0 ELSE 1 END, cc.codigo_conta_contabil LIMIT 1) u ON true "
+    "LEFT JOIN LATERAL (SELECT c.codigo_conta_contabil, "
     "velmo_fis.pkg_conta_contabil__possui_filhos(c.codigo_conta_contabil) AS possui_filhos FROM velmo_fis.conta_contabil c "
     "WHERE c.conta = CAST(:conta AS numeric) AND " CONTA_DA_EMPRESA("c", ":empresa") " ORDER BY c.codigo_conta_contabil LIMIT 1) c ON true";
 
 const char VerificaLinhaCustoUnificada_SQL[] =
-    "SELECT /*PRG #1754*/ (SELECT count(*) FROM velmo_ger.objeto_custo o JOIN velmo_fis.conta_contabil_objeto_custo x "
-    "ON x.codigo_objeto_custo = o.codigo_objeto_custo AND x.codigo_conta_contabil = CAST(:conta_contabil AS numeric) "
-    "WHERE o.codigo_objeto_custo = CAST(:objeto AS numeric) AND o.ativo = 1) AS objeto_na_conta, "
-    "(SELECT count(*) FROM velmo_ger.empenho e JOIN velmo_fis.conta_contabil c ON c.conta = e.codigo_empenho "
-    "WHERE e.codigo_empenho = CAST(:empenho AS numeric) AND e.ativo = 1 AND e.tipo_empenho_financeiro = 1 AND "
-    CONTA_DA_EMPRESA("c", ":empresa") " AND " SEM_FILHOS("c") " AND " CONTA_DA_NOTA("c") ") AS empenho_valido";
+    "SELECT /*PRG #1754*/ " OBJETO_NA_CONTA("CAST(:conta_contabil AS numeric)") " AS objeto_na_conta, " EMPENHO_VALIDO " AS empenho_valido";
 
 const char Q_VerificaNotasReferenciadas_SQL[] =
     "SELECT /*PRG #1754*/ velmo_mat.pkg_nota_entrada__verificanotareferenciada(CAST(:SEQUENCIAL_NOTA_ENTRADA AS numeric)) AS referenciada";

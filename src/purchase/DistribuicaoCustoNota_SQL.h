@@ -27,12 +27,15 @@ extern const char IncluirNotaEntradaCusto_SQL[];
 namespace purchase {
 
 // Statements of the line dialog and of the unified chart of accounts. :nota is the note, whose
-// references restrict the accounts; :usuario the connected user; :empresa the note's company.
+// references restrict the accounts; :usuario the connected user (the line's checks read the
+// session's own); :empresa the note's company.
 
 // What a line's checks before it is stored read, in one row: objeto_permitido, the cost object
 // (:objeto) allowed to the user with the commitment (:empenho; :unificado 1, the account numbered
 // like it that the note allows), 1 when either is missing; tipo_grupo, the commitment group's
-// type; codigo_conta_contabil and possui_filhos of the account numbered :conta of the company.
+// type; codigo_conta_contabil and possui_filhos of the account numbered :conta of the company;
+// with :unificado 1, conta_unificada, the account the commitment's account search takes first,
+// and objeto_na_conta and empenho_valido as the statement below gives them for it.
 extern const char VerificaLinhaCusto_SQL[];
 // Unified chart: objeto_na_conta, the active cost object tied to the account (:conta_contabil);
 // empenho_valido, the active, financial commitment numbered like a childless account the note allows.

@@ -37,10 +37,13 @@ const char Q_Atualiza_Item_SQL[] =
     "aliquota_icms = r.aliquota, reducao_base_icms = r.reducao, base_icms = r.base, valor_icms = r.valor, "
     "tributacao_alterada_manual = 0, desconto_nota = r.descontos, liberado_valor_icms_nfe = 0, liberado_valor_ipi_nfe = 0, "
     "liberado_valor_pis_nfe = 0, liberado_valor_cofins_nfe = 0, liberado_valor_iss = 0, "
-    "valor_unitario = CASE WHEN CAST(:desconto_unitario AS numeric) > 0 THEN COALESCE(velmo_mat.calcula_valor_unitario("
-    "i.sequencial_nota_entrada, i.codigo_material, CAST(:desconto_unitario AS numeric), CAST(:total_produtos AS numeric), "
-    "i.sequencial_item_entrada) / COALESCE(NULLIF(i.quantidade_und, 0), 1), i.valor_unitario) ELSE i.valor_unitario END "
-    "FROM " VELMO_RATEIO_ITENS " WHERE i.sequencial_item_entrada = r.item";
+    // The item's cost from the row as it was and the note's expenses, joined once rather than
+    // looked up again for each item.
+    "valor_unitario = CASE WHEN CAST(:desconto_unitario AS numeric) > 0 THEN COALESCE(velmo_mat.calcula_custo_item_entrada("
+    "i, CAST(:desconto_unitario AS numeric), CAST(:total_produtos AS numeric), n.despesas_acessorias) "
+    "/ COALESCE(NULLIF(i.quantidade_und, 0), 1), i.valor_unitario) ELSE i.valor_unitario END "
+    "FROM " VELMO_RATEIO_ITENS ", velmo_mat.nota_entrada n "
+    "WHERE i.sequencial_item_entrada = r.item AND n.sequencial_nota_entrada = i.sequencial_nota_entrada";
 
 const char AtualizaDistribuicaoFinanc_SQL[] =
     "SELECT /*PRG #1754*/ velmo_mat.pkg_item_entrada__atualizar_distribuicao_financ(r.item, r.descontos_antes, r.despesas_antes, "

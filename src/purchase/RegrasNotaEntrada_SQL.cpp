@@ -10,32 +10,41 @@ const char R_NovaNota_SQL[] =
     "LEFT JOIN velmo_fis.empresa e ON e.codigo_empresa = CAST(:CODIGO_EMPRESA AS numeric) "
     "LEFT JOIN velmo_fis.pais p ON p.id_pais = e.id_pais";
 
-const char R_LeituraAntesGravar_SQL[] =
-    "SELECT /*PRG #1753*/ (SELECT count(*) FROM velmo_mat.nota_entrada n "
-    "WHERE n.sequencial_nota_entrada <> CAST(:SEQUENCIAL_NOTA_ENTRADA AS numeric) "
-    "AND n.codigo_empresa = CAST(:CODIGO_EMPRESA AS numeric) "
-    "AND CASE WHEN CAST(:CODIGO_FORNECEDOR AS numeric) IS NOT NULL THEN n.codigo_fornecedor = CAST(:CODIGO_FORNECEDOR AS numeric) "
-    "ELSE n.codigo_fornecedor IS NULL AND n.codigo_cliente = CAST(:CODIGO_CLIENTE AS numeric) END "
-    "AND COALESCE(n.nota_entrada, 0) = COALESCE(CAST(:NOTA_ENTRADA AS numeric), 0) "
-    "AND n.serie = CAST(:SERIE AS varchar) AND upper(n.especie) = upper(CAST(:ESPECIE AS varchar)) "
-    "AND n.origem = CAST(:ORIGEM AS varchar) "
-    "AND (CAST(:ID_PROPRIEDADE_RURAL AS numeric) IS NULL OR n.id_propriedade_rural = CAST(:ID_PROPRIEDADE_RURAL AS numeric))) "
-    "AS mesma_especie, "
-    "f.codigo_fornecedor AS fornecedor_ativo, f.forma_calculo_difal, "
-    "c.id_categoria_nota_entrada AS categoria, c.descricao, COALESCE(c.ativa, 0) AS ativa, COALESCE(c.devolucao, 0) AS devolucao, "
-    "COALESCE(c.imprime_nota_devolucao, 0) AS imprime_nota_devolucao, c.atualiza_estoque_entrada, "
-    "COALESCE(c.nota_complemento, 0) AS nota_complemento, COALESCE(c.solicita_numero_recepcao, 0) AS solicita_numero_recepcao, "
-    "COALESCE(c.exige_ordem_compra_animais, 0) AS exige_ordem_compra_animais, "
-    "COALESCE(c.possui_recepcao_fisica, 0) AS possui_recepcao_fisica, "
-    "COALESCE(c.validar_emissao_ordem_compra, 0) AS validar_emissao_ordem_compra, "
-    "CASE WHEN COALESCE(c.utiliza_permissao_usuario, 0) = 0 OR EXISTS (SELECT 1 FROM velmo_mat.categoria_entrada_usuario u "
-    "WHERE u.id_categoria_nota_entrada = c.id_categoria_nota_entrada AND upper(u.username) = upper(CAST(session_user AS varchar))) "
-    "THEN 1 ELSE 0 END AS permitida, "
-    "(SELECT nf.situacao FROM velmo_nfe.nota_fiscal nf JOIN velmo_mat.nota_entrada e ON e.id_nota_fiscal = nf.id_nota_fiscal "
-    "WHERE e.sequencial_nota_entrada = CAST(:SEQUENCIAL_NOTA_ENTRADA AS numeric)) AS situacao_nfe "
-    "FROM (SELECT 1) x "
-    "LEFT JOIN velmo_mat.fornecedor f ON f.codigo_fornecedor = CAST(:CODIGO_FORNECEDOR AS numeric) AND COALESCE(f.situacao, 'A') = 'A' "
-    "LEFT JOIN velmo_mat.categoria_nota_entrada c ON c.id_categoria_nota_entrada = CAST(:SEQUENCIAL_CATEGORIA_ENTRADA AS numeric)";
+// What the save's checks read before the row changes: another note of the same number (of the
+// supplier, or of the customer when there is no supplier; of the rural property when there is
+// one), the supplier, the category and the note's NF-e. One text for each case, so that the
+// server keeps one plan for it instead of planning each run for the values given.
+#define VELMO_LEITURA_ANTES_GRAVAR(parte, propriedade)                                                                   \
+    "SELECT /*PRG #1753*/ (SELECT count(*) FROM velmo_mat.nota_entrada n "                                               \
+    "WHERE n.sequencial_nota_entrada <> CAST(:SEQUENCIAL_NOTA_ENTRADA AS numeric) "                                      \
+    "AND n.codigo_empresa = CAST(:CODIGO_EMPRESA AS numeric) " parte                                                      \
+    "AND COALESCE(n.nota_entrada, 0) = COALESCE(CAST(:NOTA_ENTRADA AS numeric), 0) "                                     \
+    "AND n.serie = CAST(:SERIE AS varchar) AND upper(n.especie) = upper(CAST(:ESPECIE AS varchar)) "                      \
+    "AND n.origem = CAST(:ORIGEM AS varchar) " propriedade ") "                                                           \
+    "AS mesma_especie, "                                                                                                 \
+    "f.codigo_fornecedor AS fornecedor_ativo, f.forma_calculo_difal, " \
+    "c.id_categoria_nota_entrada AS categoria, c.descricao, COALESCE(c.ativa, 0) AS ativa, COALESCE(c.devolucao, 0) AS devolucao, " \
+    "COALESCE(c.imprime_nota_devolucao, 0) AS imprime_nota_devolucao, c.atualiza_estoque_entrada, " \
+    "COALESCE(c.nota_complemento, 0) AS nota_complemento, COALESCE(c.solicita_numero_recepcao, 0) AS solicita_numero_recepcao, " \
+    "COALESCE(c.exige_ordem_compra_animais, 0) AS exige_ordem_compra_animais, " \
+    "COALESCE(c.possui_recepcao_fisica, 0) AS possui_recepcao_fisica, " \
+    "COALESCE(c.validar_emissao_ordem_compra, 0) AS validar_emissao_ordem_compra, " \
+    "CASE WHEN COALESCE(c.utiliza_permissao_usuario, 0) = 0 OR EXISTS (SELECT 1 FROM velmo_mat.categoria_entrada_usuario u " \
+    "WHERE u.id_categoria_nota_entrada = c.id_categoria_nota_entrada AND upper(u.username) = upper(CAST(session_user AS varchar))) " \
+    "THEN 1 ELSE 0 END AS permitida, " \
+    "(SELECT nf.situacao FROM velmo_nfe.nota_fiscal nf JOIN velmo_mat.nota_entrada e ON e.id_nota_fiscal = nf.id_nota_fiscal " \
+    "WHERE e.sequencial_nota_entrada = CAST(:SEQUENCIAL_NOTA_ENTRADA AS numeric)) AS situacao_nfe " \
+    "FROM (SELECT 1) x " \
+    "LEFT JOIN velmo_mat.fornecedor f ON f.codigo_fornecedor = CAST(:CODIGO_FORNECEDOR AS numeric) AND COALESCE(f.situacao, 'A') = 'A' " \
+    "LEFT JOIN velmo_mat.categoria_nota_entrada c ON c.id_categoria_nota_entrada = CAST(:SEQUENCIAL_CATEGORIA_ENTRADA AS numeric)"
+#define VELMO_DO_FORNECEDOR "AND n.codigo_fornecedor = CAST(:CODIGO_FORNECEDOR AS numeric) "
+#define VELMO_DO_CLIENTE "AND n.codigo_fornecedor IS NULL AND n.codigo_cliente = CAST(:CODIGO_CLIENTE AS numeric) "
+#define VELMO_DA_PROPRIEDADE "AND n.id_propriedade_rural = CAST(:ID_PROPRIEDADE_RURAL AS numeric)"
+
+const char R_LeituraAntesGravar_SQL[] = VELMO_LEITURA_ANTES_GRAVAR(VELMO_DO_FORNECEDOR, "");
+const char R_LeituraAntesGravarPropriedade_SQL[] = VELMO_LEITURA_ANTES_GRAVAR(VELMO_DO_FORNECEDOR, VELMO_DA_PROPRIEDADE);
+const char R_LeituraAntesGravarCliente_SQL[] = VELMO_LEITURA_ANTES_GRAVAR(VELMO_DO_CLIENTE, "");
+const char R_LeituraAntesGravarClientePropriedade_SQL[] = VELMO_LEITURA_ANTES_GRAVAR(VELMO_DO_CLIENTE, VELMO_DA_PROPRIEDADE);
 
 const char R_ModeloEletronico_SQL[] =
     "SELECT /*PRG #1753*/ m.eletronico FROM velmo_fis.modelo_documento_efd m "
@@ -126,6 +135,9 @@ const char R_BoletimFaturado_SQL[] =
 
 VELMO_SQL_CATALOG(RegrasNotaEntrada, R_NovaNota_SQL);
 VELMO_SQL_CATALOG(RegrasNotaEntrada, R_LeituraAntesGravar_SQL);
+VELMO_SQL_CATALOG(RegrasNotaEntrada, R_LeituraAntesGravarPropriedade_SQL);
+VELMO_SQL_CATALOG(RegrasNotaEntrada, R_LeituraAntesGravarCliente_SQL);
+VELMO_SQL_CATALOG(RegrasNotaEntrada, R_LeituraAntesGravarClientePropriedade_SQL);
 VELMO_SQL_CATALOG(RegrasNotaEntrada, R_ModeloEletronico_SQL);
 VELMO_SQL_CATALOG(RegrasNotaEntrada, R_OrgaoSefazEstado_SQL);
 VELMO_SQL_CATALOG(RegrasNotaEntrada, R_DocumentoPropriedade_SQL);

@@ -13,6 +13,9 @@ extern const char R_NovaNota_SQL[];
 // permission (and whether it forbids purchase orders issued after the note); the state of the
 // note's NF-e.
 extern const char R_LeituraAntesGravar_SQL[];
+extern const char R_LeituraAntesGravarPropriedade_SQL[];
+extern const char R_LeituraAntesGravarCliente_SQL[];
+extern const char R_LeituraAntesGravarClientePropriedade_SQL[];
 // The model's electronic flag.
 extern const char R_ModeloEletronico_SQL[];
 // The party's state (the one the note shows, else its registration's), whether it is registered

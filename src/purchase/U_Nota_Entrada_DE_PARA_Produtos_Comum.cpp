@@ -441,8 +441,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::insereNFeReferenciada(const NoXml
 }
 
 
-bool EscolheDocumentoArmazenado(const char* documentos, QString& chave, QByteArray& xml) {
-    chave = Sql(documentos, {}).Text();
+bool EscolheDocumentoArmazenado(const char* documentos, QString& chave, QByteArray& xml, const platform::db::Params& filtro) {
+    chave = Sql(documentos, filtro).Text();
     if (!InputQuery(QStringLiteral("Importação de XML"), QStringLiteral("Chave de acesso do documento"), chave)) return false;
     chave = chave.trimmed();
     const QVariant texto = Sql(Q_XmlDocumentoFornecedor_SQL, {{"CHAVE", chave}}).Value();

@@ -583,15 +583,15 @@ void AbreDanfeFornecedor(qint64 codigoEmpresa, const QString& chave);
 bool categoriaExigeOrdemCompra(double categoria);
 
 // Opened by its name, the clerk names a stored supplier document by its access key (the newest
-// of the layouts `documentos` lists offered); the screen reads it as the import dialog would.
-// False when the clerk gave up or no document has the key (told).
-bool EscolheDocumentoArmazenado(const char* documentos, QString& chave, QByteArray& xml);
+// of the layouts `documentos` lists offered, `filtro` its parameters); the screen reads it as the
+// import dialog would. False when the clerk gave up or no document has the key (told).
+bool EscolheDocumentoArmazenado(const char* documentos, QString& chave, QByteArray& xml, const platform::db::Params& filtro = {});
 void LeDocumentoArmazenado(TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo& tela, const QString& chave, const QByteArray& xml);
 template <class Tela>
-platform::ui::Form* AbreDocumentoArmazenado(platform::ui::Form* dono, const char* documentos) {
+platform::ui::Form* AbreDocumentoArmazenado(platform::ui::Form* dono, const char* documentos, const platform::db::Params& filtro = {}) {
     QString chave;
     QByteArray xml;
-    if (!EscolheDocumentoArmazenado(documentos, chave, xml)) return nullptr;
+    if (!EscolheDocumentoArmazenado(documentos, chave, xml, filtro)) return nullptr;
     auto* t = platform::ui::Form::Create<Tela>(dono);
     try {
         LeDocumentoArmazenado(*t, chave, xml);

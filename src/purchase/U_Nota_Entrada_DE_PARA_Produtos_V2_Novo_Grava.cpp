@@ -1027,8 +1027,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaObjetosCusto(qint64 nota) {
         contas << CampoGravacao(c, "CodigoContaContabil").AsString();
         valores << CampoGravacao(c, "Valor").AsDecimal().toString();
     }
-    // A line whose account is no commitment is left out by the insert and named to the clerk,
-    // rather than the database's refusal.
+    // A line whose account is no commitment, or whose cost object is unknown, is left out by the
+    // insert and named to the clerk, rather than the database's refusal.
     if (Sql(Q_InsereDistribuicaoCusto_SQL, {{"SEQUENCIAL_NOTA_ENTRADA", nota},
                                             {"MATERIAIS", platform::db::ArrayText(materiais)},
                                             {"ALMOXARIFADOS", platform::db::ArrayText(almoxarifados)},
@@ -1037,11 +1037,16 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaObjetosCusto(qint64 nota) {
                                             {"VALORES", platform::db::ArrayText(valores)}})
             .Exec() == materiais.size())
         return;
-    Sql falta(Q_DistribuicaoSemEmpenho_SQL, {{"MATERIAIS", platform::db::ArrayText(materiais)}, {"CONTAS", platform::db::ArrayText(contas)}});
+    Sql falta(Q_DistribuicaoSemEmpenho_SQL, {{"MATERIAIS", platform::db::ArrayText(materiais)},
+                                             {"CONTAS", platform::db::ArrayText(contas)},
+                                             {"OBJETOS", platform::db::ArrayText(objetos)}});
     Query& q = falta.Open();
-    throw rtl::Exception(TextoGravacao("A Conta Contábil ") + q.FieldByName(QStringLiteral("conta")).AsString() +
-                         TextoGravacao(" da Distribuição Financeira do item ") + q.FieldByName(QStringLiteral("material")).AsString() +
-                         TextoGravacao(" não está cadastrada como Empenho!"));
+    const QString item = TextoGravacao(" da Distribuição Financeira do item ") + q.FieldByName(QStringLiteral("material")).AsString();
+    if (!q.FieldByName(QStringLiteral("conta")).IsNull())
+        throw rtl::Exception(TextoGravacao("A Conta Contábil ") + q.FieldByName(QStringLiteral("conta")).AsString() + item +
+                             TextoGravacao(" não está cadastrada como Empenho!"));
+    throw rtl::Exception(TextoGravacao("O Objeto de Custo ") + q.FieldByName(QStringLiteral("objeto")).AsString() + item +
+                         TextoGravacao(" não existe!"));
 }
 // 19. The purchase orders the note delivers, with their delivered quantities.
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaOrdensCompra(qint64 nota) {

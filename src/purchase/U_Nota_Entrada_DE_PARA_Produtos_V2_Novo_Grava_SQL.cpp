@@ -183,13 +183,17 @@ const char Q_InsereDistribuicaoCusto_SQL[] =
     "d.objeto, d.conta, d.valor FROM (SELECT * FROM unnest(CAST(:MATERIAIS AS varchar[]), CAST(:ALMOXARIFADOS AS numeric[]), "
     "CAST(:OBJETOS AS numeric[]), CAST(:CONTAS AS numeric[]), CAST(:VALORES AS numeric[])) WITH ORDINALITY "
     "AS x (material, almoxarifado, objeto, conta, valor, ordem) ORDER BY x.ordem) d "
-    "WHERE d.conta IS NULL OR EXISTS (SELECT 1 FROM velmo_ger.empenho e WHERE e.codigo_empenho = d.conta)";
+    "WHERE (d.conta IS NULL OR EXISTS (SELECT 1 FROM velmo_ger.empenho e WHERE e.codigo_empenho = d.conta)) "
+    "AND (d.objeto IS NULL OR EXISTS (SELECT 1 FROM velmo_ger.objeto_custo o WHERE o.codigo_objeto_custo = d.objeto))";
 VELMO_SQL_CATALOG(NotaEntradaDeParaV2Grava, Q_InsereDistribuicaoCusto_SQL);
-// The first line of those the insert left out, its account no commitment.
+// The first line of those the insert left out: its account when it is no commitment, else its
+// unknown cost object.
 const char Q_DistribuicaoSemEmpenho_SQL[] =
-    "SELECT /* PRG# 1753 */ x.conta, x.material FROM unnest(CAST(:MATERIAIS AS varchar[]), CAST(:CONTAS AS numeric[])) WITH ORDINALITY "
-    "AS x (material, conta, ordem) WHERE x.conta IS NOT NULL AND NOT EXISTS (SELECT 1 FROM velmo_ger.empenho e "
-    "WHERE e.codigo_empenho = x.conta) ORDER BY x.ordem LIMIT 1";
+    "SELECT /* PRG# 1753 */ y.material, y.conta, y.objeto FROM (SELECT x.material, x.ordem, "
+    "CASE WHEN NOT EXISTS (SELECT 1 FROM velmo_ger.empenho e WHERE e.codigo_empenho = x.conta) THEN x.conta END AS conta, "
+    "CASE WHEN NOT EXISTS (SELECT 1 FROM velmo_ger.objeto_custo o WHERE o.codigo_objeto_custo = x.objeto) THEN x.objeto END AS objeto "
+    "FROM unnest(CAST(:MATERIAIS AS varchar[]), CAST(:CONTAS AS numeric[]), CAST(:OBJETOS AS numeric[])) WITH ORDINALITY "
+    "AS x (material, conta, objeto, ordem)) y WHERE y.conta IS NOT NULL OR y.objeto IS NOT NULL ORDER BY y.ordem LIMIT 1";
 VELMO_SQL_CATALOG(NotaEntradaDeParaV2Grava, Q_DistribuicaoSemEmpenho_SQL);
 
 // The local company of the note's payables: the user's collection place for the company, else the

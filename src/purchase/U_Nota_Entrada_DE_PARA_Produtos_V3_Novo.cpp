@@ -333,7 +333,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ImportaCTe(const velmo::telas::Im
 
 void RegistraNotaEntradaDeParaV3() {
     ScreenDef def{QString::fromLatin1(velmo::telas::kNotaEntradaDeParaProdutosV3),
-                  [](Form* dono) { return AbreDocumentoArmazenado<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>(dono, Q_DocumentosFornecedorV3_SQL); },
+                  [](Form* dono) {
+                      return AbreDocumentoArmazenado<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>(
+                          dono, Q_DocumentosFornecedorV3_SQL, {{"CODIGO_EMPRESA", velmo::RetornaEmpresa()}});
+                  },
                   ModalRule::Modal, {}};
     def.TakesHidden(&TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ImportaCTe);
     def.Takes(&TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ImportaDocumento);

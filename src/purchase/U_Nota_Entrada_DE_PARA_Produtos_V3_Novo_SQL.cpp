@@ -44,16 +44,23 @@ const char Q_BuscaNotaEntradaSaida_SQL[] =
     "WHERE nf.chave_acesso = CAST(:CHAVE AS varchar) AND s.codigo_empresa = CAST(:CODIGO_EMPRESA AS numeric)"
     ") x ORDER BY x.tipo LIMIT 1";
 
-// The stored supplier documents of the layouts this screen reads, the NF-e first, newest first;
-// an NF-e stored without its items (a summary) is not offered.
+// The newest stored supplier document of the company (:CODIGO_EMPRESA) in a layout this screen
+// reads, an NF-e before a CT-e; an NF-e stored without its items (a summary) is not offered. A
+// document is the company's when the distribution service fetched it for the company or when the
+// company's CNPJ names a party after the issuer. One a live note of the company already carries is
+// not offered: importing it again would be refused.
 const char Q_DocumentosFornecedorV3_SQL[] =
+    "WITH empresa AS (SELECT '<CNPJ>' || velmo.so_numero(e.cgc) || '</CNPJ>' AS cnpj FROM velmo_fis.empresa e "
+    "WHERE e.codigo_empresa = CAST(:CODIGO_EMPRESA AS numeric)) "
     "SELECT x.chave, CASE WHEN substr(x.chave, 21, 2) = '57' THEN 'CTE' ELSE 'NFE' END AS especie "
-    "FROM velmo_fis.mde_xmlnfe x "
-    "WHERE (substr(x.chave, 21, 2) <> '57' AND position('versao=\"4.00\"' IN convert_from(x.arquivo_xml, 'UTF8')) > 0 "
-    "AND position('<det ' IN convert_from(x.arquivo_xml, 'UTF8')) > 0) "
-    "OR (substr(x.chave, 21, 2) = '57' AND (position('versao=\"3.00\"' IN convert_from(x.arquivo_xml, 'UTF8')) > 0 "
-    "OR position('versao=\"4.00\"' IN convert_from(x.arquivo_xml, 'UTF8')) > 0)) "
-    "ORDER BY CASE WHEN substr(x.chave, 21, 2) = '57' THEN 1 ELSE 0 END, x.id_mde_xmlnfe DESC";
+    "FROM velmo_fis.mde_xmlnfe x CROSS JOIN empresa CROSS JOIN LATERAL (SELECT convert_from(x.arquivo_xml, 'UTF8') AS t) d "
+    "WHERE ((substr(x.chave, 21, 2) <> '57' AND position('versao=\"4.00\"' IN d.t) > 0 AND position('<det ' IN d.t) > 0) "
+    "OR (substr(x.chave, 21, 2) = '57' AND (position('versao=\"3.00\"' IN d.t) > 0 OR position('versao=\"4.00\"' IN d.t) > 0))) "
+    "AND (position(empresa.cnpj IN substr(d.t, position('</emit>' IN d.t))) > 0 "
+    "OR EXISTS (SELECT 1 FROM velmo_fis.mde_consultaretorno r WHERE r.chave = x.chave AND r.codigo_empresa = CAST(:CODIGO_EMPRESA AS numeric))) "
+    "AND NOT EXISTS (SELECT 1 FROM velmo_mat.nota_entrada n WHERE n.codigo_empresa = CAST(:CODIGO_EMPRESA AS numeric) "
+    "AND n.chave_acesso = x.chave AND COALESCE(n.situacao, 'A') <> 'C') "
+    "ORDER BY CASE WHEN substr(x.chave, 21, 2) = '57' THEN 1 ELSE 0 END, x.id_mde_xmlnfe DESC LIMIT 1";
 
 // The supplier's product codes (:CODIGOS, an array) to the materials learned for them under any
 // supplier registered with the issuer's CNPJ; the first supplier's row of a code wins.
@@ -81,17 +88,10 @@ const char Q_DeParaPisCofinsV3_SQL[] =
     "ORDER BY d.id_depara_st_pis_cofins";
 
 // The IPI situation of the newest earlier entry item of each (supplier, material, entry CFOP)
-// asked (three arrays of one length), newest by entry date: the supplier's notes newest first,
-// up to the first that holds the item.
+// asked (three arrays of one length), newest by entry date.
 const char Q_UltimoLancamento_SQL[] =
-    "SELECT /* PRG# 1753 */ k.fornecedor, k.material, CAST(k.cfop AS varchar) AS cfop, u.situacao_ipi AS situacao_tributaria_ipi "
-    "FROM (SELECT DISTINCT x.fornecedor, x.material, x.cfop FROM unnest(CAST(:FORNECEDORES AS numeric[]), "
-    "CAST(:MATERIAIS AS varchar[]), CAST(:CFOPS AS numeric[])) AS x (fornecedor, material, cfop)) k "
-    "CROSS JOIN LATERAL (SELECT i.situacao_ipi FROM velmo_mat.nota_entrada n "
-    "JOIN velmo_mat.item_entrada i ON i.sequencial_nota_entrada = n.sequencial_nota_entrada AND i.codigo_material = k.material "
-    "AND i.codigo_natureza_operacao = k.cfop "
-    "WHERE n.codigo_fornecedor = k.fornecedor "
-    "ORDER BY n.data_entrada DESC NULLS LAST, n.sequencial_nota_entrada DESC LIMIT 1) u";
+    "SELECT /* PRG# 1753 */ u.fornecedor, u.material, CAST(u.cfop AS varchar) AS cfop, u.situacao_ipi AS situacao_tributaria_ipi "
+    "FROM velmo_mat.ultima_situacao_ipi(CAST(:FORNECEDORES AS numeric[]), CAST(:MATERIAIS AS varchar[]), CAST(:CFOPS AS numeric[])) u";
 
 // Whether the category takes a freight of the company's state as interstate.
 const char Q_ExcecaoUfCfop_SQL[] =

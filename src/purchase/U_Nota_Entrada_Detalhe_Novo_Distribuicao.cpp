@@ -1,6 +1,8 @@
 // The note's financial cost distribution on "Fin&anceiro": its totals, the payables held until the
 // whole value is distributed, the add, modify and delete commands with the user's rights, the
 // checks before a line is stored, and the allocation table that fills the lines in one step.
+#include <optional>
+
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QScrollBar>
@@ -280,7 +282,6 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_DistribuicaoCustoBeforePost(DataSet& d) {
     Sql leitura(VerificaLinhaCusto_SQL, {{"objeto", objeto},
                                          {"empenho", empenho},
                                          {"empresa", empresa},
-                                         {"usuario", velmo::RetornaUsuario()},
                                          {"nota", nota},
                                          {"unificado", plano_contas_unificado == 1 ? 1 : 0},
                                          {"conta", conta.toString().trimmed().isEmpty() ? QVariant() : conta}});
@@ -308,19 +309,23 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_DistribuicaoCustoBeforePost(DataSet& d) {
             Recusa(u8("Conta Contábil não é do último nível !"), MsgDlgType::mtError, dialogo.DBEdit3);
         d.FieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).SetValue(v.FieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).Value());
     }
-    // 4.
-    if (dialogo.plano_contas_unificado != 1) return;
+    // 4. The screen's own reading of the setting: the dialog has its own only once it was shown.
+    if (plano_contas_unificado != 1) return;
     dialogo.verifica_conta_contabil(empenho);
     auto& cc = *dialogo.Q_ContaContabil;
     const auto numero = [&cc](const char* c) { return cc.IsEmpty() ? 0 : cc.FieldByName(QString::fromLatin1(c)).AsInteger(); };
     const QVariant objetoFinal = d.FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).Value();
-    Sql unificada(VerificaLinhaCustoUnificada_SQL,
-                  {{"objeto", objetoFinal},
-                   {"conta_contabil", cc.IsEmpty() ? QVariant() : cc.FieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).Value()},
-                   {"empenho", empenho},
-                   {"empresa", empresa},
-                   {"nota", nota}});
-    auto& u = unificada.Open();
+    const QVariant contaFinal = cc.IsEmpty() ? QVariant() : cc.FieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).Value();
+    // The first reading answered for the line's cost object and account as they stood: read
+    // again only when the account search changed either.
+    const QVariant contaLida = v.FieldByName(QStringLiteral("CONTA_UNIFICADA")).Value();
+    const bool mesmos = objetoFinal == objeto && contaFinal.isNull() == contaLida.isNull() &&
+                        (contaFinal.isNull() || contaFinal.toLongLong() == contaLida.toLongLong());
+    std::optional<Sql> unificada;
+    if (!mesmos)
+        unificada.emplace(VerificaLinhaCustoUnificada_SQL,
+                          platform::db::Params{{"objeto", objetoFinal}, {"conta_contabil", contaFinal}, {"empenho", empenho}, {"empresa", empresa}, {"nota", nota}});
+    DataSet& u = mesmos ? static_cast<DataSet&>(v) : unificada->Open();
     if (numero("POSSUI_OBJETO_CUSTO") >= 1 && u.FieldByName(QStringLiteral("OBJETO_NA_CONTA")).AsInteger() == 0)
         Recusa(u8("Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! "), MsgDlgType::mtError, dialogo.DBEdit1);
     if (numero("POSSUI_CENTRO_CUSTO") == 0 && !objetoFinal.isNull())

@@ -9,6 +9,7 @@
 #include "platform/ui/Dialogs.h"
 #include "purchase/RateioNotaEntrada_SQL.h"
 #include "purchase/U_Nota_Entrada_Detalhe_Novo.h"
+#include "purchase/U_Nota_Entrada_Detalhe_Novo_SQL.h"
 
 namespace purchase {
 
@@ -150,7 +151,11 @@ void TF_Nota_Entrada_Detalhe_Novo::RecalculaRateioItens() {
         new_despesas_acessorias = old_despesas_acessorias;
         throw;
     }
-    reabreLista(Q_Item_Entrada);
+    // The list takes what the run moved in place; read whole again only when it cannot.
+    if (!Q_Item_Entrada->Active() ||
+        !Q_Item_Entrada->RefreshValues(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA"),
+                                       Sql(Q_Item_Entrada_Rateio_SQL, {{"SEQUENCIAL_NOTA_ENTRADA", nota}}).Open()))
+        reabreLista(Q_Item_Entrada);
     AtualizaTributacao();
     old_total_produtos = new_total_produtos;
     old_descontos = new_descontos;

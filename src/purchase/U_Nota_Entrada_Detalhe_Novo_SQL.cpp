@@ -4,23 +4,40 @@
 
 namespace purchase {
 
+// The parts of the item list that an apportionment of the header's amounts moves, shared with
+// the statement that reads them again in place.
+#define VELMO_ITEM_ICMS \
+    "i.aliquota_icms AS icms, i.base_icms AS base_calculo_icms, i.valor_icms AS valor_icms_nfe, i.reducao_base_icms AS reducao_icms, "
+#define VELMO_ITEM_LIBERADOS \
+    "COALESCE(i.liberado_valor_icms_nfe, 0) AS liberado_valor_icms_nfe1, COALESCE(i.liberado_valor_ipi_nfe, 0) AS liberado_valor_ipi_nfe1, " \
+    "COALESCE(i.liberado_valor_pis_nfe, 0) AS liberado_valor_pis_nfe1, COALESCE(i.liberado_valor_cofins_nfe, 0) AS liberado_valor_cofins_nfe1, " \
+    "COALESCE(i.liberado_valor_iss, 0) AS liberado_valor_iss1, COALESCE(i.libera_valor_desoneracao, 0) AS libera_valor_desoneracao1, "
+#define VELMO_ITEM_TOTAIS_NOTA \
+    "n.total_produtos AS total_produtos_nota, n.desconto_valor AS descontos_nota, n.despesas_acessorias AS despesas_acessorias_nota, " \
+    "n.valor_frete AS frete_nota, "
+#define VELMO_ITEM_ISENTAS_OUTRAS \
+    "COALESCE(vi.valor_icms_isentas, 0) AS valor_icms_isentas, COALESCE(vi.valor_icms_outras, 0) AS valor_icms_outras, " \
+    "COALESCE(vi.valor_ipi_isentas, 0) AS valor_ipi_isentas, COALESCE(vi.valor_ipi_outras, 0) AS valor_ipi_outras, "
+#define VELMO_ITEM_CUSTO_MEDIO \
+    "LEFT JOIN (SELECT c.codigo_material, c.custo_medio FROM velmo_mat.nota_entrada nd " \
+    "CROSS JOIN LATERAL velmo_mat.custo_medio_materiais(ARRAY(SELECT x.codigo_material FROM velmo_mat.item_entrada x " \
+    "WHERE x.sequencial_nota_entrada = nd.sequencial_nota_entrada), CAST(velmo.sysdate() AS timestamp), nd.codigo_empresa) c " \
+    "WHERE nd.sequencial_nota_entrada = CAST(:SEQUENCIAL_NOTA_ENTRADA AS numeric)) cm " \
+    "ON cm.codigo_material = i.codigo_material "
+
 // The note's items with their material, warehouse and unit; the tick of the grid starts at 0.
 // The tax fields whose values the NF-e text of an entry note already keeps are read from those
 // columns under the names the screen uses.
 const char Q_Item_Entrada_SQL[] =
-    "SELECT /*PRG #1754*/ 0 AS selecionado, i.*, "
-    "i.aliquota_icms AS icms, i.base_icms AS base_calculo_icms, i.valor_icms AS valor_icms_nfe, "
-    "i.reducao_base_icms AS reducao_icms, i.modalidade_base_icms AS modalidade_icms, i.base_icms_st AS base_calculo_icms_st, "
+    "SELECT /*PRG #1754*/ 0 AS selecionado, i.*, " VELMO_ITEM_ICMS
+    "i.modalidade_base_icms AS modalidade_icms, i.base_icms_st AS base_calculo_icms_st, "
     "i.modalidade_base_st AS modalidade_icms_st, i.aliquota_ipi AS ipi, i.situacao_ipi AS situacao_tributaria_ipi, "
     "i.base_ipi AS base_calculo_ipi, i.situacao_pis AS situacao_tributaria_pis, i.base_pis AS base_calculo_pis, "
     "i.percentual_pis AS aliquota_percentual_pis, i.valor_pis AS valor_pis_nfe, i.situacao_cofins AS situacao_tributaria_cofins, "
     "i.base_cofins AS base_calculo_cofins, i.percentual_cofins AS aliquota_percentual_cofins, i.valor_cofins AS valor_cofins_nfe, "
-    "COALESCE(i.liberado_valor_icms_nfe, 0) AS liberado_valor_icms_nfe1, COALESCE(i.liberado_valor_ipi_nfe, 0) AS liberado_valor_ipi_nfe1, "
-    "COALESCE(i.liberado_valor_pis_nfe, 0) AS liberado_valor_pis_nfe1, COALESCE(i.liberado_valor_cofins_nfe, 0) AS liberado_valor_cofins_nfe1, "
-    "COALESCE(i.liberado_valor_iss, 0) AS liberado_valor_iss1, COALESCE(i.libera_valor_desoneracao, 0) AS libera_valor_desoneracao1, "
+    VELMO_ITEM_LIBERADOS
     "COALESCE(p.descricao_faturamento, m.descricao) AS nome_material, m.unidade_medida AS unidade_estoque, "
-    "a.descricao AS nome_almoxarifado, n.codigo_empresa, n.total_produtos AS total_produtos_nota, "
-    "n.desconto_valor AS descontos_nota, n.despesas_acessorias AS despesas_acessorias_nota, n.valor_frete AS frete_nota, "
+    "a.descricao AS nome_almoxarifado, n.codigo_empresa, " VELMO_ITEM_TOTAIS_NOTA
     "n.codigo_fornecedor, "
     // The descriptions of the item's codes, shown beside them and refreshed by their exits.
     "(SELECT max(no.nome) FROM velmo_mat.natureza_operacao no WHERE no.codigo_natureza_operacao = i.codigo_natureza_operacao "
@@ -41,9 +58,7 @@ const char Q_Item_Entrada_SQL[] =
     "CASE WHEN EXISTS (SELECT 1 FROM velmo_mat.item_entrada_composto ic WHERE ic.sequencial_item_entrada = i.sequencial_item_entrada) "
     "THEN 1 ELSE 0 END AS item_composto, "
     "ns.nota_saida AS nota_remessa, "
-    "cm.custo_medio, "
-    "COALESCE(vi.valor_icms_isentas, 0) AS valor_icms_isentas, COALESCE(vi.valor_icms_outras, 0) AS valor_icms_outras, "
-    "COALESCE(vi.valor_ipi_isentas, 0) AS valor_ipi_isentas, COALESCE(vi.valor_ipi_outras, 0) AS valor_ipi_outras, "
+    "cm.custo_medio, " VELMO_ITEM_ISENTAS_OUTRAS
     "COALESCE(vp.base_pis_mi, 0) AS base_pis_mi, COALESCE(vp.base_pis_nt, 0) AS base_pis_nt, COALESCE(vp.base_pis_ex, 0) AS base_pis_ex, "
     "COALESCE(vp.valor_pis_mi, 0) AS valor_pis_mi, COALESCE(vp.valor_pis_nt, 0) AS valor_pis_nt, COALESCE(vp.valor_pis_ex, 0) AS valor_pis_ex, "
     "COALESCE(vp.base_cofins_mi, 0) AS base_cofins_mi, COALESCE(vp.base_cofins_nt, 0) AS base_cofins_nt, "
@@ -93,15 +108,25 @@ const char Q_Item_Entrada_SQL[] =
     "LEFT JOIN LATERAL (SELECT pr.sequencial_produto, pr.descricao_faturamento FROM velmo_ven.produto pr "
     "WHERE pr.codigo_material = i.codigo_material ORDER BY pr.sequencial_produto LIMIT 1) p ON true "
     "LEFT JOIN velmo_mat.nota_saida ns ON ns.sequencial_nota_saida = i.sequencial_nota_saida "
-    "LEFT JOIN (SELECT c.codigo_material, c.custo_medio FROM velmo_mat.nota_entrada nd "
-    "CROSS JOIN LATERAL velmo_mat.custo_medio_materiais(ARRAY(SELECT x.codigo_material FROM velmo_mat.item_entrada x "
-    "WHERE x.sequencial_nota_entrada = nd.sequencial_nota_entrada), CAST(velmo.sysdate() AS timestamp), nd.codigo_empresa) c "
-    "WHERE nd.sequencial_nota_entrada = CAST(:SEQUENCIAL_NOTA_ENTRADA AS numeric)) cm "
-    "ON cm.codigo_material = i.codigo_material "
+    VELMO_ITEM_CUSTO_MEDIO
     "LEFT JOIN velmo_fis.v_nota_entrada_icms vi ON vi.sequencial_item_entrada = i.sequencial_item_entrada "
     "LEFT JOIN velmo_fis.v_nota_entrada_pis_cofins vp ON vp.sequencial_item_entrada = i.sequencial_item_entrada "
     "WHERE i.sequencial_nota_entrada = CAST(:SEQUENCIAL_NOTA_ENTRADA AS numeric) AND i.codigo_almoxarifado > 0 "
     "ORDER BY i.sequencial_item_entrada";
+
+// What an apportionment of the header's amounts writes on the items (their shares, ICMS, the
+// cleared releases and hand-change flag, the unit value) and what the list works out from it,
+// under the list's names, for the list to take in place.
+const char Q_Item_Entrada_Rateio_SQL[] =
+    "SELECT /*PRG #1754*/ i.sequencial_item_entrada, i.despesas_acessorias, i.acrescimo_nota, i.desconto_nota, i.aliquota_icms, "
+    "i.reducao_base_icms, i.base_icms, i.valor_icms, i.tributacao_alterada_manual, i.liberado_valor_icms_nfe, i.liberado_valor_ipi_nfe, "
+    "i.liberado_valor_pis_nfe, i.liberado_valor_cofins_nfe, i.liberado_valor_iss, i.valor_unitario, " VELMO_ITEM_ICMS VELMO_ITEM_LIBERADOS
+    VELMO_ITEM_TOTAIS_NOTA VELMO_ITEM_ISENTAS_OUTRAS "cm.custo_medio "
+    "FROM velmo_mat.item_entrada i "
+    "JOIN velmo_mat.nota_entrada n ON n.sequencial_nota_entrada = i.sequencial_nota_entrada "
+    VELMO_ITEM_CUSTO_MEDIO
+    "LEFT JOIN velmo_fis.v_nota_entrada_icms vi ON vi.sequencial_item_entrada = i.sequencial_item_entrada "
+    "WHERE i.sequencial_nota_entrada = CAST(:SEQUENCIAL_NOTA_ENTRADA AS numeric) AND i.codigo_almoxarifado > 0";
 
 // A composed-item row of the note: its item, both materials and their products, the stock
 // account of the composed row and the EFD item type of its material.
@@ -611,6 +636,7 @@ const char TransportadoraDaParte_SQL[] =
     "ORDER BY t.sequencial_transportadora LIMIT 1";
 
 VELMO_SQL_CATALOG(NotaEntradaDetalhe, Q_Item_Entrada_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDetalhe, Q_Item_Entrada_Rateio_SQL);
 VELMO_SQL_CATALOG(NotaEntradaDetalhe, PossuiTitulosNota_SQL);
 VELMO_SQL_CATALOG(NotaEntradaDetalhe, PossuiItemEntradaComposto_SQL);
 VELMO_SQL_CATALOG(NotaEntradaDetalhe, Q_UsuarioBanco_SQL);

@@ -3,6 +3,7 @@
 namespace purchase {
 
 extern const char Q_Item_Entrada_SQL[];
+extern const char Q_Item_Entrada_Rateio_SQL[];
 extern const char PossuiItemEntradaComposto_SQL[];
 extern const char Q_UsuarioBanco_SQL[];
 extern const char PossuiTitulosNota_SQL[];

@@ -166,16 +166,19 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost(DataSet& d) {
     const QString situacao = campo(d, "SITUACAO").AsString();
     const bool fechando = situacao == QLatin1String("F") && campo(d, "SITUACAO").OldAsString() != QLatin1String("F");
     // What the checks read of the database, read once, before any of them changes the row.
-    Sql leitura(R_LeituraAntesGravar_SQL, {{"SEQUENCIAL_NOTA_ENTRADA", campo(d, "SEQUENCIAL_NOTA_ENTRADA").Value()},
-                                           {"CODIGO_EMPRESA", campo(d, "CODIGO_EMPRESA").Value()},
-                                           {"CODIGO_FORNECEDOR", campo(d, "CODIGO_FORNECEDOR").Value()},
-                                           {"CODIGO_CLIENTE", campo(d, "CODIGO_CLIENTE").Value()},
-                                           {"NOTA_ENTRADA", campo(d, "NOTA_ENTRADA").Value()},
-                                           {"SERIE", campo(d, "SERIE").Value()},
-                                           {"ESPECIE", campo(d, "ESPECIE").Value()},
-                                           {"ORIGEM", campo(d, "ORIGEM").Value()},
-                                           {"ID_PROPRIEDADE_RURAL", campo(d, "ID_PROPRIEDADE_RURAL").Value()},
-                                           {"SEQUENCIAL_CATEGORIA_ENTRADA", campo(d, "SEQUENCIAL_CATEGORIA_ENTRADA").Value()}});
+    const bool doFornecedor = !campo(d, "CODIGO_FORNECEDOR").IsNull(), daPropriedade = !campo(d, "ID_PROPRIEDADE_RURAL").IsNull();
+    const char* texto = doFornecedor ? (daPropriedade ? R_LeituraAntesGravarPropriedade_SQL : R_LeituraAntesGravar_SQL)
+                                     : (daPropriedade ? R_LeituraAntesGravarClientePropriedade_SQL : R_LeituraAntesGravarCliente_SQL);
+    Sql leitura(texto, {{"SEQUENCIAL_NOTA_ENTRADA", campo(d, "SEQUENCIAL_NOTA_ENTRADA").Value()},
+                        {"CODIGO_EMPRESA", campo(d, "CODIGO_EMPRESA").Value()},
+                        {"CODIGO_FORNECEDOR", campo(d, "CODIGO_FORNECEDOR").Value()},
+                        {"NOTA_ENTRADA", campo(d, "NOTA_ENTRADA").Value()},
+                        {"SERIE", campo(d, "SERIE").Value()},
+                        {"ESPECIE", campo(d, "ESPECIE").Value()},
+                        {"ORIGEM", campo(d, "ORIGEM").Value()},
+                        {"SEQUENCIAL_CATEGORIA_ENTRADA", campo(d, "SEQUENCIAL_CATEGORIA_ENTRADA").Value()}});
+    if (!doFornecedor) leitura.Bind(QStringLiteral("CODIGO_CLIENTE"), campo(d, "CODIGO_CLIENTE").Value());
+    if (daPropriedade) leitura.Bind(QStringLiteral("ID_PROPRIEDADE_RURAL"), campo(d, "ID_PROPRIEDADE_RURAL").Value());
     auto& lido = leitura.Open();
 
     // Notes the accounting API brought in are kept by their own maintenance screen.

@@ -100,8 +100,9 @@ protected:
         EXPECT_TRUE(F_eDoc_Nativo.Assigned());
         return *F_eDoc_Nativo;
     }
-    // The panel on company 3's billed load, driven by `tela` while it is shown.
-    void naTela(const std::function<void(TF_eDoc_Nativo&)>& tela) {
+    // The panel on company 3's billed load, driven by `tela` while it is shown; `deNovo` shows
+    // the panel already created again, as the caller that keeps it does.
+    void naTela(const std::function<void(TF_eDoc_Nativo&)>& tela, bool deNovo = false) {
         velmo::LimpaClausulaIn(14);
         velmo::InsereClausulaInNumeros(14, QList<long long>{kRomaneioAbertura});
         bool vista = false;
@@ -111,7 +112,7 @@ protected:
             tela(p);
             p.Close();
         });
-        painel().gerenciarRomaneio();
+        (deNovo && F_eDoc_Nativo.Assigned() ? *F_eDoc_Nativo : painel()).gerenciarRomaneio();
         EXPECT_TRUE(vista);
     }
     void parametrosNFe(const char* sets) {
@@ -302,7 +303,6 @@ TEST_F(AberturaPainelNativo, TheCertificatesDaysAreCountedByTheDatabase) {
             db().exec("SELECT set_config('velmo.sysdate_fixed', :d, false)",
                       {{"d", vence.addDays(-c.dias).toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 12:00:00")}});
             db().exec("UPDATE velmo_nfe.parametros SET qtd_dias_notificacao = :q WHERE codigo_empresa = 3", {{"q", c.limite}});
-            p.lblInfoDataCertificado->SetCaption(QString());
             p.abrirParametros();
             p.VerificaVencimentoCertificado(QString::fromLatin1(c.tipo));
             EXPECT_EQ(p.lblInfoCertificado->text(), c.mensagem);
@@ -340,45 +340,47 @@ TEST_F(AberturaPainelNativo, TheCertificatesDaysAreCountedByTheDatabase) {
 }
 
 TEST_F(AberturaPainelNativo, TheEpecTimerRunsOnlyWithTheControlOnAndItsInterval) {
+    // The panel's show starts the count with the company's parameters as they stand; its close
+    // stops it without a word. The demo's company counts every 15 minutes.
     naTela([&](TF_eDoc_Nativo& p) {
-        // The demo's company counts every 15 minutes.
         EXPECT_TRUE(p.TimerStandBy->Enabled());
         EXPECT_EQ(p.TimerStandBy->Interval(), 15 * 60000);
-        const struct {
-            const char* parametros;
-            bool habilitar;
-            bool ligado, aviso;
-            int intervalo;
-        } casos[] = {
-            {"ativa_controle_epec = 1, controle_epec_intervalo = 15", true, true, false, 900000},
-            {"ativa_controle_epec = 1, controle_epec_intervalo = 15", false, false, false, 900000},
-            {"ativa_controle_epec = 1, controle_epec_intervalo = 15", true, true, false, 900000},
-            {"ativa_controle_epec = 0, controle_epec_intervalo = 15", true, false, false, 900000},
-            {"ativa_controle_epec = NULL, controle_epec_intervalo = 20", true, false, false, 900000},
-            {"ativa_controle_epec = 1, controle_epec_intervalo = 2", true, true, false, 120000},
-            {"ativa_controle_epec = 1, controle_epec_intervalo = 0", true, false, true, 120000},
-            {"ativa_controle_epec = 1, controle_epec_intervalo = NULL", true, false, true, 120000},
-        };
-        for (const auto& c : casos) {
-            SCOPED_TRACE(std::string(c.parametros) + (c.habilitar ? " on" : " off"));
-            parametrosNFe(c.parametros);
-            // Closed, so that the control opens the company's parameters itself.
-            p.Q_Parametros->Close();
-            if (c.aviso) {
-                script.Expect("MessageDlg", kAvisoIntervalo, int(mrOk));
-                EXPECT_THROW(p.HabilitarControleContingenciaEPEC(c.habilitar), rtl::EAbort);
-                EXPECT_EQ(script.shown.back().icon, "warning");
-            } else {
-                p.HabilitarControleContingenciaEPEC(c.habilitar);
-            }
-            EXPECT_TRUE(p.Q_Parametros->Active());
-            EXPECT_EQ(p.TimerStandBy->Enabled(), c.ligado);
-            EXPECT_EQ(p.TimerStandBy->Interval(), c.intervalo);
-        }
-        // Closing the panel stops the count without a word.
-        parametrosNFe("ativa_controle_epec = 1, controle_epec_intervalo = 0");
-        p.Q_Parametros->Close();
     });
+    ASSERT_TRUE(F_eDoc_Nativo.Assigned());
+    EXPECT_FALSE(F_eDoc_Nativo->TimerStandBy->Enabled());
+    const struct {
+        const char* parametros;
+        bool ligado, aviso;
+        int intervalo;
+    } casos[] = {
+        {"ativa_controle_epec = 1, controle_epec_intervalo = 15", true, false, 900000},
+        {"ativa_controle_epec = 0, controle_epec_intervalo = 15", false, false, 900000},
+        {"ativa_controle_epec = NULL, controle_epec_intervalo = 20", false, false, 900000},
+        {"ativa_controle_epec = 1, controle_epec_intervalo = 2", true, false, 120000},
+        {"ativa_controle_epec = 1, controle_epec_intervalo = 0", false, true, 120000},
+        {"ativa_controle_epec = 1, controle_epec_intervalo = NULL", false, true, 120000},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.parametros);
+        parametrosNFe(c.parametros);
+        script.shown.clear();
+        if (c.aviso) script.Expect("MessageDlg", kAvisoIntervalo, int(mrOk));
+        naTela(
+            [&](TF_eDoc_Nativo& p) {
+                EXPECT_TRUE(p.Q_Parametros->Active());
+                EXPECT_EQ(p.TimerStandBy->Enabled(), c.ligado);
+                EXPECT_EQ(p.TimerStandBy->Interval(), c.intervalo);
+            },
+            true);
+        EXPECT_TRUE(script.Done());
+        if (c.aviso) {
+            bool avisou = false;
+            for (const DialogRecord& d : script.shown)
+                if (d.text == kAvisoIntervalo) avisou = d.icon == QLatin1String("warning");
+            EXPECT_TRUE(avisou);
+        }
+        EXPECT_FALSE(F_eDoc_Nativo->TimerStandBy->Enabled());
+    }
 }
 
 TEST_F(AberturaPainelNativo, FsdaIsMarkedOnceWhereTheCompanyForbidsIt) {

@@ -5,6 +5,7 @@
 #include "AssistenteDevolucaoFixture.h"
 
 #include "fixtures/LayoutCheck.h"
+#include "fixtures/Numero.h"
 #include "frame/U_PesquisaGlobal.h"
 #include "invoicing/U_DevolucaoExportacaoProdutosManual.h"
 #include "invoicing/U_MotivoDevolucao.h"
@@ -46,10 +47,13 @@ protected:
         wiz->Show();
         return *wiz;
     }
+    // The reason's code typed and Enter pressed, as the clerk takes it.
     void informaMotivo(const QString& codigo) {
-        wiz->CurrencyEdit1->setText(codigo);
-        wiz->CurrencyEdit1Exit(wiz->CurrencyEdit1);
+        testes::digitaNumero(*wiz, wiz->CurrencyEdit1, codigo.toDouble());
+        wiz->PressKey(Qt::Key_Return);
     }
+    // The order's field is read-only to the clerk (filled by its search): the value and the
+    // exit as the search leaves them.
     void informaPedidoAbatimento(double pedido) {
         wiz->CurrencyEdit2->SetValue(pedido);
         wiz->CurrencyEdit2Exit(wiz->CurrencyEdit2);

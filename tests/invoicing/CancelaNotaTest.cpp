@@ -17,7 +17,6 @@
 #include "invoicing/NotasDaCargaFaturada.h"
 #include "invoicing/U_Nota_Faturada.h"
 #include "platform/db/Database.h"
-#include "platform/rtl/Abort.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Screens.h"
 

@@ -6,6 +6,7 @@
 
 
 #include "billing/FaturamentoTeste.h"
+#include "fixtures/Numero.h"
 #include "fixtures/Parametros.h"
 #include "frame/U_Impressao.h"
 #include "frame/U_Preview.h"
@@ -126,8 +127,8 @@ protected:
             auto& d = static_cast<invoicing::TF_Numero_Nota&>(f);
             EXPECT_EQ(d.Caption(), QStringLiteral("Formulário Inicial"));
             EXPECT_EQ(d.CurrencyEdit1->Value(), proposta);
-            d.CurrencyEdit1->SetValue(digitado);
-            (ok ? d.B_OK : d.B_Cancela)->Click();
+            testes::digitaNumero(d, d.CurrencyEdit1, digitado);
+            EXPECT_TRUE((ok ? d.B_OK : d.B_Cancela)->Press());
         });
     }
     // Clicks "&Nota Fiscal" as the user does: a refusal ends the action quietly.

@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "frame/U_Erro.h"
+#include "fixtures/Numero.h"
 #include "invoicing/TransferenciaCaixasFixture.h"
 #include "invoicing/U_ExportacaoProdutosExpedidos.h"
 #include "platform/db/Database.h"
-#include "platform/rtl/Abort.h"
 #include "platform/ui/Dialogs.h"
 
 using namespace platform::ui;
@@ -54,6 +54,14 @@ protected:
             clica(g, linha, primeira ? Qt::NoModifier : Qt::ControlModifier);
             primeira = false;
         }
+    }
+    // An order number typed as the clerk types it, then leaving the field for `proximo`; false
+    // when the field's exit refuses it and keeps the focus.
+    bool digitaPedido(velmo::TNumEdit* campo, long long pedido, QWidget* proximo) {
+        testes::digitaNumero(*tela, campo, double(pedido));
+        const bool saiu = tela->SetActiveControl(proximo);
+        EXPECT_EQ(tela->ActiveControl(), saiu ? proximo : campo);
+        return saiu;
     }
     TF_ExportacaoProdutosExpedidos* tela = nullptr;
 };
@@ -145,8 +153,13 @@ TEST_F(TransferenciaCaixas, BoxesWithoutATargetItemStayAndAreReportedOncePerRun)
 
 TEST_F(TransferenciaCaixas, ABilledOriginIsRefusedToTheUserAndOrderFieldsAreChecked) {
     tela = Form::Create<TF_ExportacaoProdutosExpedidos>(nullptr);
+    tela->Show();
+    // Both orders still empty: leaving the destination is refused and keeps it.
     script.Expect("MessageDlg", QStringLiteral("Pedido de Origem e Destino iguais, verifique!"), int(mrOk));
-    EXPECT_THROW(tela->nedtPedDestinoExit(tela->nedtPedDestino), rtl::EAbort);
+    tela->SetActiveControl(tela->nedtPedDestino);
+    EXPECT_FALSE(tela->SetActiveControl(tela->nedtPedOrigem));
+    EXPECT_EQ(tela->ActiveControl(), tela->nedtPedDestino);
+    EXPECT_TRUE(script.Done());
     executaSql("UPDATE velmo_ven.pedido SET situacao = 'F' WHERE sequencial_pedido = 9801;"
                "UPDATE velmo_ven.pedido SET situacao = 'C' WHERE sequencial_pedido = 9803");
     const struct {
@@ -171,19 +184,11 @@ TEST_F(TransferenciaCaixas, ABilledOriginIsRefusedToTheUserAndOrderFieldsAreChec
         tela = Form::Create<TF_ExportacaoProdutosExpedidos>(nullptr);
         tela->executandoCancelamentoNFe = c.modo == Modo::Cancelamento;
         tela->executandoDevolucao = c.modo == Modo::Devolucao;
+        tela->Show();
         if (c.mensagem) script.Expect("MessageDlg", QString::fromUtf8(c.mensagem), int(mrOk));
-        bool recusado = false;
-        try {
-            tela->nedtPedOrigem->SetValue(c.origem);
-            tela->nedtPedOrigemExit(tela->nedtPedOrigem);
-            if (c.destino) {
-                tela->nedtPedDestino->SetValue(c.destino);
-                tela->nedtPedDestinoExit(tela->nedtPedDestino);
-            }
-        } catch (const rtl::EAbort&) {
-            recusado = true;
-        }
-        EXPECT_EQ(recusado, c.mensagem != nullptr);
+        bool aceito = digitaPedido(tela->nedtPedOrigem, c.origem, tela->Edt_ItemOrigem);
+        if (aceito && c.destino) aceito = digitaPedido(tela->nedtPedDestino, c.destino, tela->Edt_ItemDestino);
+        EXPECT_EQ(!aceito, c.mensagem != nullptr);
         EXPECT_TRUE(script.Done());
     }
 }

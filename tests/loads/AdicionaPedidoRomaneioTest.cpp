@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
 
-#include <QItemSelectionModel>
 #include <QTableView>
 
 #include <thread>
@@ -13,6 +12,8 @@
 
 #include "billing/FakeServidorDocumentos.h"
 #include "billing/FaturamentoTeste.h"
+#include "fixtures/Grade.h"
+#include "fixtures/Numero.h"
 #include "frame/U_Login_Confirmacao.h"
 #include "frame/U_PesquisaGlobal.h"
 #include "frame/U_VELMO.h"
@@ -63,14 +64,18 @@ protected:
         tela->FormShow(tela);
         return *tela;
     }
-    // Picks the rows of these orders in a grid, in this order, as a Ctrl+click would.
+    // The load's number typed as the clerk types it, then "Sair" to take it.
+    static void escolheRomaneio(loads::TF_DigitacaoPedidoSelecionaRomaneio& s, long long numero) {
+        testes::digitaNumero(s, s.NumEdit1, double(numero));
+        EXPECT_TRUE(s.B_Sair->Press());
+    }
+    // Picks the rows of these orders in a grid, in this order: a click on the first, Ctrl+click on the others.
     static void seleciona(Grid& g, std::initializer_list<long long> pedidos) {
-        g.View()->clearSelection();
-        for (long long p : pedidos)
-            for (int r = 0; r < g.ViewRowCount(); ++r)
-                if (g.ViewValue(r, "SEQUENCIAL_PEDIDO").toLongLong() == p)
-                    g.View()->selectionModel()->select(g.View()->model()->index(r, 0),
-                                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        Qt::KeyboardModifiers mods = Qt::NoModifier;
+        for (long long p : pedidos) {
+            EXPECT_TRUE(testes::clicaLinhaMostrando(&g, QStringLiteral("SEQUENCIAL_PEDIDO"), p, mods)) << p;
+            mods = Qt::ControlModifier;
+        }
     }
     static bool clica(Button* b) {
         try {
@@ -201,8 +206,7 @@ TEST_F(AdicionaPedidoRomaneio, APickedLoadHoldingAButcherOrderIsRefusedBeforeAny
     script.Expect("MessageDlg", "Deseja gerar um novo romaneio?", int(mrNo));
     script.ExpectModal("F_DigitacaoPedidoSelecionaRomaneio", [](Form& d) {
         auto& s = static_cast<loads::TF_DigitacaoPedidoSelecionaRomaneio&>(d);
-        s.NumEdit1->SetValue(2790);
-        s.B_Sair->Click();
+        escolheRomaneio(s, 2790);
     });
     script.Expect("MessageDlg", "É necessário criar um Romaneio para cada Pedido de Representante do tipo Marchant !", int(mrOk));
     EXPECT_FALSE(clica(f.b_Adiciona));
@@ -360,9 +364,8 @@ TEST_F(AdicionaPedidoRomaneio, TheSelectionOffersOpenRecentLoadsOfTheUsersRegion
         SCOPED_TRACE(c.nome);
         auto* d = Form::Create<loads::TF_DigitacaoPedidoSelecionaRomaneio>(nullptr);
         d->Show();
-        d->NumEdit1->SetValue(c.numero);
         if (!c.achou) script.Expect("MessageDlg", "Atenção! Romaneio não encontrado.", int(mrOk));
-        d->B_Sair->Click();
+        escolheRomaneio(*d, c.numero);
         EXPECT_TRUE(script.Done());
         EXPECT_EQ(d->romaneioEscolhido, c.achou ? (long long)c.numero : 0);
         EXPECT_EQ(d->isVisible(), !c.achou);
@@ -392,8 +395,7 @@ TEST_F(AdicionaPedidoRomaneio, AnIntegratedLoadNeedsTheRightToChangeIt) {
         script.Expect("MessageDlg", "Deseja gerar um novo romaneio?", int(mrNo));
         script.ExpectModal("F_DigitacaoPedidoSelecionaRomaneio", [](Form& d) {
             auto& s = static_cast<loads::TF_DigitacaoPedidoSelecionaRomaneio&>(d);
-            s.NumEdit1->SetValue(2796);
-            s.B_Sair->Click();
+            escolheRomaneio(s, 2796);
         });
         if (!c.adicionou)
             script.Expect("MessageDlg",

@@ -9,6 +9,7 @@
 #include "billing/FaturamentoTeste.h"
 #include "orders/LiberacaoPrecoTeste.h"
 #include "fixtures/LayoutCheck.h"
+#include "fixtures/Numero.h"
 #include "frame/U_PesquisaGlobal.h"
 #include "orders/U_LiberacaoPreco.h"
 #include "orders/U_LiberacaoPrecoProduto.h"
@@ -49,11 +50,12 @@ public:
     // The screen shown, customer 1 typed (its representative and table follow) over the period.
     TF_LiberacaoPrecoProduto& abre() {
         planilha->Show();
-        planilha->AdrockDateTimeEdit1->SetDate(inicio);
-        planilha->AdrockDateTimeEdit2->SetDate(fim);
-        planilha->NumEdit2->SetValue(1);
-        planilha->NumEdit2Exit(planilha->NumEdit2);
-        planilha->b_executeClick(planilha->b_execute);
+        testes::digitaNumero(*planilha, planilha->NumEdit2, 1);
+        for (auto [campo, dia] : {std::pair{planilha->AdrockDateTimeEdit1, inicio}, std::pair{planilha->AdrockDateTimeEdit2, fim}}) {
+            planilha->SetActiveControl(campo);
+            campo->TypeText(dia.toString(QStringLiteral("dd/MM/yyyy")));
+        }
+        EXPECT_TRUE(planilha->b_execute->Press());
         return *planilha;
     }
     int linhaDe(const char* codigo) {

@@ -113,8 +113,10 @@ TEST_F(AtualizaFornecedor, PixFormsOfTheFourBanksUpdateTheKeyOnly) {
     // The key check upper-cases the key on the line before it is copied.
     EXPECT_EQ(fornecedor(), "341|1234|5|98765|4|02|NOVO@EXEMPLO.COM.BR");
     EXPECT_EQ(registros(), "F_Titulo_Pagar_Detalhe_Modalidade|CHAVE_PIX|poupanca@exemplo.com.br|NOVO@EXEMPLO.COM.BR");
-    // No message on success: the title's detail, the question and the screen only.
-    EXPECT_EQ(script.shown.size(), 3u);
+    // No message on success: the title's detail, the question and the screen only; leaving the
+    // line then asks about the key the check upper-cased on it.
+    ASSERT_EQ(script.shown.size(), 4u);
+    EXPECT_EQ(script.shown[3].text, QStringLiteral("Dados alterados. Deseja gravar o registro?"));
 }
 
 TEST_F(AtualizaFornecedor, RefusedPixKeyShowsItsMessageThenTheAbortAndWritesNothing) {

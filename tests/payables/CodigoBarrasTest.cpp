@@ -450,9 +450,9 @@ TEST_F(CodigoBarras, PayeeCodesAreRefusedWithTheirTextAndTheSoundOnesPost) {
                     t.B_Grava->Press();
                     EXPECT_EQ(t.ActiveControl(), e);
                     EXPECT_TRUE(script.Done());
-                    e->setText(QString());
-                    if (t.MainTable->Editing()) t.MainTable->Cancel();
-                    f.SetModalResult(mrCancel);
+                    // The clerk gives up: the code cleared, the line left unsaved.
+                    e->TypeText(QString());
+                    testes::saiSemGravar(script, t);
                     return;
                 }
                 if (c.leiaute == 0) {

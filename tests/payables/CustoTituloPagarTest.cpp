@@ -13,6 +13,7 @@
 #include "platform/rtl/Decimal.h"
 #include "fixtures/Aba.h"
 #include "fixtures/Grade.h"
+#include "fixtures/Saida.h"
 #include "platform/ui/Controls.h"
 
 using namespace platform::ui;
@@ -76,7 +77,7 @@ protected:
     void abreLinha(long long id, const std::function<void(Tela&)>& ver) {
         clicaCusto("id_custo_titulo_pagar = " + std::to_string(id));
         if (HasFatalFailure()) return;
-        script.ExpectModal("F_Titulo_Pagar_Detalhe_Custo", [ver](Form& f) { fecha(f, ver); });
+        script.ExpectModal("F_Titulo_Pagar_Detalhe_Custo", [this, ver](Form& f) { fecha(f, ver); });
         lista->Detalhe->b_modifica->Press();
     }
     // The stored line `qual` picks, clicked in the grid on its tab; the grid lists the lines by
@@ -95,16 +96,14 @@ protected:
         ASSERT_EQ(d->Q_Custo_Titulo_Pagar->FieldByName(QStringLiteral("ID_CUSTO_TITULO_PAGAR")).AsInteger(), std::stoll(naGrade.substr(barra + 1)));
     }
     void novaLinha(const std::function<void(Tela&)>& ver) {
-        script.ExpectModal("F_Titulo_Pagar_Detalhe_Custo", [ver](Form& f) { fecha(f, ver); });
+        script.ExpectModal("F_Titulo_Pagar_Detalhe_Custo", [this, ver](Form& f) { fecha(f, ver); });
         ASSERT_TRUE(testes::clicaAba(lista->Detalhe->TabSheet2));  // the clerk opens the tab
         lista->Detalhe->b_adiciona->Press();
     }
-    static void fecha(Form& f, const std::function<void(Tela&)>& ver) {
+    void fecha(Form& f, const std::function<void(Tela&)>& ver) {
         auto& t = static_cast<Tela&>(f);
         ver(t);
-        if (!t.isVisible()) return;
-        if (t.MainTable->Editing()) t.MainTable->Cancel();
-        f.SetModalResult(mrCancel);
+        testes::saiSemGravar(script, t);
     }
     // Types into a field and leaves it for the amount, as a clerk does.
     static bool digita(Tela& t, DBEdit* campo, const QString& texto) {
@@ -438,7 +437,7 @@ TEST_F(CustoTituloPagar, OnlyAClerkWithTheRightChangesTheDistributionAndApproved
                 } else if (QLatin1String(b.acao) == QLatin1String("excluir")) {
                     script.Expect("MessageDlg", "Deseja excluir registro?", int(mrNo));
                 } else {
-                    script.ExpectModal("F_Titulo_Pagar_Detalhe_Custo", [](Form& f) { fecha(f, [](Tela&) {}); });
+                    script.ExpectModal("F_Titulo_Pagar_Detalhe_Custo", [this](Form& f) { fecha(f, [](Tela&) {}); });
                 }
                 b.botao(*d)->Press();
             }

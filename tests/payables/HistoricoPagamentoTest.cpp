@@ -11,7 +11,9 @@
 #include "fixtures/Aba.h"
 #include "fixtures/Grade.h"
 #include "fixtures/PdfTexto.h"
+#include "fixtures/Saida.h"
 #include "frame/U_PesquisaGlobal.h"
+#include "payables/AbreTitulo.h"
 #include "payables/U_Titulo_Pagar.h"
 #include "payables/U_Titulo_Pagar_Detalhe_Ocorrencia.h"
 #include "platform/print/Report.h"
@@ -39,33 +41,17 @@ protected:
     }
     // The title opened with "&Altera" of its list; `ver` drives the detail, which is then left.
     void abre(long long chave, const std::function<void(TF_Titulo_Pagar_Detalhe&)>& ver, int devolucao = 0) {
-        if (lista) lista->Free();
-        lista = Form::Create<TF_Titulo_Pagar>(nullptr);
-        lista->utiliza_devolucao = devolucao;
-        auto& q = *lista->Q_TituloPagar;
-        q.Close();
-        q.ParamByName(QStringLiteral("CHAVE")).setValue(chave);
-        q.ParamByName(QStringLiteral("EMPRESA")).setValue(0);
-        q.Open();
-        script.ExpectModal("F_Titulo_Pagar_Detalhe", [ver](Form& tela) {
-            auto& d = static_cast<TF_Titulo_Pagar_Detalhe&>(tela);
-            ver(d);
-            if (!d.isVisible()) return;
-            if (d.MainTable->Editing()) d.MainTable->Cancel();
-            d.SetModalResult(mrCancel);
-        });
-        lista->B_Altera->Press();
+        titulopagarteste::abreTitulo(script, lista, chave, ver, devolucao);
     }
     // The occurrence editor opened with "Adiciona"; `digita` fills it, then "Grava" is pressed
-    // unless the editor was closed; a refused save leaves it to be cancelled.
+    // unless the editor was closed; one still open (a refused save) is left with "&Sair",
+    // giving up what was typed.
     void adiciona(TF_Titulo_Pagar_Detalhe& d, const std::function<void(Editor&)>& digita, bool grava = true) {
-        script.ExpectModal("F_Titulo_Pagar_Detalhe_Ocorrencia", [digita, grava](Form& f) {
+        script.ExpectModal("F_Titulo_Pagar_Detalhe_Ocorrencia", [this, digita, grava](Form& f) {
             auto& e = static_cast<Editor&>(f);
             digita(e);
             if (grava && e.isVisible()) e.B_Grava->Press();
-            if (!e.isVisible()) return;
-            if (e.MainTable->Editing()) e.MainTable->Cancel();
-            e.SetModalResult(mrCancel);
+            testes::saiSemGravar(script, e);
         });
         d.b_AdicionaOcorrencia->Press();
     }

@@ -190,7 +190,7 @@ TEST_F(ModalidadePagamento, PixLinesOpenAsStoredButAnEditedQrCodeLineWithoutItsK
         for (auto [c, v] : {std::pair{"CODIGO_BANCO_MODALIDADE", "341"}, {"MODALIDADE_PAGAMENTO", "47"}, {"TIPO_CHAVE", "02"},
                             {"CHAVE_PIX", "chave@exemplo.com.br"}})
             d->Q_Titulo_Modalidade->FieldByName(QString::fromLatin1(c)).SetValue(QString::fromLatin1(v));
-        script.ExpectModal("F_Titulo_Pagar_Detalhe_Modalidade", [](Form& f) {
+        script.ExpectModal("F_Titulo_Pagar_Detalhe_Modalidade", [this](Form& f) {
             fecha(f, [](Tela& t) {
                 EXPECT_EQ(valor(t, "TIPO_CHAVE"), "02");
                 EXPECT_EQ(valor(t, "CHAVE_PIX"), "chave@exemplo.com.br");

@@ -10,6 +10,7 @@
 #include "billing/FaturamentoTeste.h"
 #include "fixtures/Aba.h"
 #include "fixtures/Grade.h"
+#include "fixtures/Saida.h"
 #include "payables/AbreTitulo.h"
 #include "payables/U_Titulo_Pagar.h"
 #include "payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
@@ -69,7 +70,7 @@ protected:
     void abreLinha(long long id, const std::function<void(Tela&)>& ver) {
         auto* d = lista->Detalhe;
         ASSERT_TRUE(escolheLinha(id)) << id;
-        script.ExpectModal("F_Titulo_Pagar_Detalhe_Modalidade", [ver](Form& f) { fecha(f, ver); });
+        script.ExpectModal("F_Titulo_Pagar_Detalhe_Modalidade", [this, ver](Form& f) { fecha(f, ver); });
         d->SpeedButton2->Press();
     }
     // The tab opened afresh (it reads the lines again) and the line clicked in its list.
@@ -80,16 +81,15 @@ protected:
                testes::clicaLinhaCom(d->DBGrid_Modalidade, *d->Q_Titulo_Modalidade, QStringLiteral("ID_TITULO_PAGAR_MODALIDADE"), id);
     }
     void novaLinha(const std::function<void(Tela&)>& ver) {
-        script.ExpectModal("F_Titulo_Pagar_Detalhe_Modalidade", [ver](Form& f) { fecha(f, ver); });
+        script.ExpectModal("F_Titulo_Pagar_Detalhe_Modalidade", [this, ver](Form& f) { fecha(f, ver); });
         ASSERT_TRUE(testes::clicaAba(lista->Detalhe->TabSheet4));  // the clerk opens the tab
         lista->Detalhe->SpeedButton1->Press();
     }
     // Looked at, then left without saving.
-    static void fecha(Form& f, const std::function<void(Tela&)>& ver) {
+    void fecha(Form& f, const std::function<void(Tela&)>& ver) {
         auto& t = static_cast<Tela&>(f);
         ver(t);
-        if (t.MainTable->Editing()) t.MainTable->Cancel();
-        f.SetModalResult(mrCancel);
+        testes::saiSemGravar(script, t);
     }
     static QString valor(Tela& t, const char* coluna) { return t.MainTable->FieldByName(QString::fromLatin1(coluna)).AsString(); }
     // The bank tabs the window shows.

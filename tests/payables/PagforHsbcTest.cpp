@@ -252,7 +252,9 @@ TEST_F(PagforHsbc, SmallFieldHandlers) {
             t.AdrockRadioGroup3Exit(nullptr);
             EXPECT_EQ(valor(t, "TIPO_CONTA"), QString::fromLatin1(depois)) << antes;
         }
-        // The title's purpose changed: leaving the title asks, and the clerk keeps it as stored.
+        // The line and the title's purpose changed: leaving the line, then the title, asks, and the
+        // clerk keeps both as stored.
+        script.Expect("MessageDlg", "Dados alterados. Deseja gravar o registro?", int(mrNo));
         script.Expect("MessageDlg", "Dados alterados. Deseja gravar o registro?", int(mrNo));
     });
     novaDoBanco(399, [&](Tela& t) {

@@ -6,6 +6,7 @@
 #include "billing/FaturamentoTeste.h"
 #include "fixtures/Aba.h"
 #include "fixtures/LayoutCheck.h"
+#include "fixtures/Saida.h"
 #include "payables/AbreTitulo.h"
 #include "payables/U_Titulo_Pagar.h"
 #include "platform/db/Sql.h"
@@ -315,8 +316,8 @@ TEST_F(TituloPagarDetalhe, TheShowStepLocksByApprovalViewingOriginSettlementAndC
                 EXPECT_EQ(aberto(w), c.esperado[i].aberto) << w->objectName().toStdString();
             }
             EXPECT_TRUE(layout::Ok(d));
-            if (d.MainTable->Editing()) d.MainTable->Cancel();
             d.B_Sair->Press();
+            EXPECT_FALSE(d.isVisible());
         });
         lista->B_Altera->Press();
         // Every lock is undone at close.
@@ -334,8 +335,8 @@ TEST_F(TituloPagarDetalhe, AContractsTitleOffersNoNewTitle) {
             auto& d = static_cast<TF_Titulo_Pagar_Detalhe&>(tela);
             EXPECT_EQ(d.B_Novo->isVisibleTo(&d), titulo != 26802);
             EXPECT_EQ(d.Novo1->shortcut().isEmpty(), titulo == 26802);
-            if (d.MainTable->Editing()) d.MainTable->Cancel();
             d.B_Sair->Press();
+            EXPECT_FALSE(d.isVisible());
         });
         lista->B_Altera->Press();
     }
@@ -466,8 +467,8 @@ TEST_F(TituloPagarDetalhe, AForeignTitleShowsItsRateAndANationalOneHidesIt) {
             ASSERT_TRUE(testes::clicaAba(d.TabSheet3));
             EXPECT_EQ(d.pCotacao->isVisible(), titulo == 26809);
             if (titulo == 26809) EXPECT_EQ(d.DBText_CotacaoHoje->Caption(), QStringLiteral("5,12"));
-            if (d.MainTable->Editing()) d.MainTable->Cancel();
             d.B_Sair->Press();
+            EXPECT_FALSE(d.isVisible());
         });
         lista->B_Altera->Press();
     }
@@ -582,8 +583,8 @@ TEST_F(TituloPagarDetalhe, APendingForecastMayOnlyBecomeAnOtherExpensesTitle) {
         auto& d = static_cast<TF_Titulo_Pagar_Detalhe&>(tela);
         for (int i = 0; i <= 6; ++i) EXPECT_EQ(d.RG_Origem->ItemEnabled(i), i == 3) << i;
         EXPECT_TRUE(d.DBEdit_Valor->isEnabled());
-        if (d.MainTable->Editing()) d.MainTable->Cancel();
         d.B_Sair->Press();
+        EXPECT_FALSE(d.isVisible());
     });
     lista->B_Altera->Press();
 }
@@ -638,8 +639,7 @@ TEST_F(TituloPagarDetalhe, HeaderExitsRefuseWhatTheTitleMayNotTake) {
                 EXPECT_EQ(d.ActiveControl(), e);
             }
             if (c.coluna) EXPECT_EQ(f(c.coluna).AsString(), QString::fromUtf8(c.gravado));
-            if (d.MainTable->Editing()) d.MainTable->Cancel();
-            d.B_Sair->Press();
+            testes::saiSemGravar(script, d);
         });
         lista->B_Altera->Press();
     }
@@ -747,8 +747,7 @@ TEST_F(TituloPagarDetalhe, AForeignCurrencyShowsItsDayRateAndExchangeClosingWhic
                 if (!c.painelDepois) EXPECT_TRUE(f("VALOR_FECHAMENTO_CAMBIO").AsDecimal().isZero());
             }
             EXPECT_TRUE(layout::Ok(d));
-            if (d.MainTable->Editing()) d.MainTable->Cancel();
-            d.B_Sair->Press();
+            testes::saiSemGravar(script, d);
         });
         lista->B_Altera->Press();
         EXPECT_EQ(Sql(fechamento).Text(), antes);

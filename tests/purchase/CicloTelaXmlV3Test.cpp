@@ -98,31 +98,53 @@ TEST_F(CicloTelaXmlV3, TheHintWaitsForTheDateAndACategoryPickedFromTheLookup) {
 }
 
 // Under the automatic entry taxes the rule button shows nothing while no item is there, then
-// the current item's ICMS, IPI and PIS/COFINS rules in the viewer, which the screen frees.
+// the current item's ICMS, IPI and PIS/COFINS rules in that order in the viewer, which the screen
+// frees. Items mapped before the rules' start carry no rule: the viewer opens on three empty ids.
 TEST_F(CicloTelaXmlV3, TheRuleViewerShowsTheCurrentItemsThreeRulesAndGoesWithTheScreen) {
-    QPointer<Form> visualizador;
-    abreDemo([&](TelaV3& t) {
-        visualizador = t.RegrasImposto();
-        ASSERT_TRUE(visualizador);
-        t.SetActiveControl(t.edt_Data);
-        t.edt_Data->TypeText(QStringLiteral("16/12/2026"));
-        ASSERT_TRUE(t.btnVisualizaRegrasImpostos->isVisibleTo(&t));
-        const size_t mostrados = script.shown.size();
-        EXPECT_TRUE(t.btnVisualizaRegrasImpostos->Press());
-        EXPECT_EQ(script.shown.size(), mostrados);
-        informa(t, "16/12/2026", "4870");
-        ASSERT_EQ(t.RxMemoryData->RecordCount(), 3);
-        t.cxGrid1DBBandedTableView1->FocusViewRow(1);
+    // Each tax its own rule, so that their order shows.
+    adminSql("UPDATE velmo_fis.parametro_imp_ent_ipi SET id_parametro_imp_ent_ipi = 5451 WHERE id_parametro_imp_ent_ipi = 4870;"
+             "UPDATE velmo_fis.parametro_imp_ent_piscofins SET id_parametro_imp_ent_piscofins = 5452 WHERE id_parametro_imp_ent_piscofins = 4870");
+    const struct Caso {
+        const char* nome;
+        const char* dataMapeamento;
         std::vector<qint64> ids;
-        script.ExpectModal("F_Nota_Entrada_Detalhe_Item_RegrasImposto", [&](Form& f) {
-            auto& v = static_cast<purchase::taxrules::TF_Nota_Entrada_Detalhe_Item_RegrasImposto&>(f);
-            ids = {v.vID_ParametroICMS, v.vID_ParametroIPI, v.vID_ParametroPISCOFINS};
-            v.B_Sair->Press();
+        std::vector<int> linhas;
+    } casos[] = {
+        {"mapped under the rules", "16/12/2026", {4870, 5451, 5452}, {1, 1, 1}},
+        {"mapped before the rules' start", "16/12/2025", {0, 0, 0}, {0, 0, 0}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        QPointer<Form> visualizador;
+        abreDemo([&](TelaV3& t) {
+            visualizador = t.RegrasImposto();
+            ASSERT_TRUE(visualizador);
+            t.SetActiveControl(t.edt_Data);
+            t.edt_Data->TypeText(QStringLiteral("16/12/2026"));
+            ASSERT_TRUE(t.btnVisualizaRegrasImpostos->isVisibleTo(&t));
+            const size_t mostrados = script.shown.size();
+            EXPECT_TRUE(t.btnVisualizaRegrasImpostos->Press());
+            EXPECT_EQ(script.shown.size(), mostrados);
+            informa(t, c.dataMapeamento, "4870");
+            ASSERT_EQ(t.RxMemoryData->RecordCount(), 3);
+            t.SetActiveControl(t.edt_Data);
+            t.edt_Data->TypeText(QStringLiteral("16/12/2026"));
+            ASSERT_TRUE(t.btnVisualizaRegrasImpostos->isVisibleTo(&t));
+            t.cxGrid1DBBandedTableView1->FocusViewRow(1);
+            std::vector<qint64> ids;
+            std::vector<int> linhas;
+            script.ExpectModal("F_Nota_Entrada_Detalhe_Item_RegrasImposto", [&](Form& f) {
+                auto& v = static_cast<purchase::taxrules::TF_Nota_Entrada_Detalhe_Item_RegrasImposto&>(f);
+                ids = {v.vID_ParametroICMS, v.vID_ParametroIPI, v.vID_ParametroPISCOFINS};
+                linhas = {v.Q_ICMS->RecordCount(), v.Q_IPI->RecordCount(), v.Q_PISCOFINS->RecordCount()};
+                v.B_Sair->Press();
+            });
+            EXPECT_TRUE(t.btnVisualizaRegrasImpostos->Press());
+            EXPECT_EQ(ids, c.ids);
+            EXPECT_EQ(linhas, c.linhas);
         });
-        EXPECT_TRUE(t.btnVisualizaRegrasImpostos->Press());
-        EXPECT_EQ(ids, (std::vector<qint64>{4870, 4870, 4870}));
-    });
-    EXPECT_FALSE(visualizador);
+        EXPECT_FALSE(visualizador);
+    }
 }
 
 // "&DANFE" asks the document server for the loaded key's PDF, writes it to the clerk's own
@@ -135,6 +157,51 @@ TEST_F(CicloTelaXmlV3, TheDanfeButtonOpensTheLoadedDocumentsPdf) {
         EXPECT_TRUE(t.btnPreview->Press());
     });
     danfe->confereAberto(QString::fromLatin1(kChaveDemo));
+}
+
+// Opened by its name, the screen offers the newest stored document of the clerk's own company,
+// whoever's document came in after it: the company's CNPJ among the parties after the issuer, or
+// the distribution service's row of the company; one a live note of the company carries is passed over.
+TEST_F(CicloTelaXmlV3, OpenedByItsNameTheScreenOffersTheNewestDocumentOfTheClerksCompany) {
+    // A stored NF-e 4.00 with an item, to the CNPJ given (or to nobody the companies are).
+    auto guarda = [&](const std::string& chave, const std::string& destinatario) {
+        adminSql("INSERT INTO velmo_fis.mde_xmlnfe (id_mde_xmlnfe, chave, arquivo_xml) VALUES (nextval('velmo_fis.sq_mde_xmlnfe'), '" + chave +
+                 "', convert_to('<nfeProc versao=\"4.00\"><NFe><infNFe versao=\"4.00\"><emit><CNPJ>11222333000181</CNPJ></emit><dest><CNPJ>" +
+                 destinatario + "</CNPJ></dest><det nItem=\"1\"/></infNFe></NFe></nfeProc>', 'UTF8'))");
+    };
+    auto chave = [](int n) { return "412612112223330001815500100000" + std::to_string(n) + "1000054501"; };
+    const struct Caso {
+        const char* nome;
+        int empresa;
+        std::vector<std::pair<int, std::string>> guardados;  // in the order stored
+        int oferecido;
+        const char* daDistribuicao = nullptr;  // SQL of the distribution row, when there is one
+        std::vector<std::pair<int, std::string>> notas = {};  // purchase notes carrying a key, by situation
+    } casos[] = {
+        {"company 1, company 2's document newer", 1, {{5450, "12345678000195"}, {5451, "23456789000195"}}, 5450},
+        {"company 2, company 1's document newer", 2, {{5452, "23456789000195"}, {5453, "12345678000195"}}, 5452},
+        {"company 2 by the distribution service", 2, {{5454, "99888777000166"}, {5455, "12345678000195"}}, 5454,
+         "INSERT INTO velmo_fis.mde_consultaretorno (chave, codigo_empresa) VALUES ('"},
+        // Its newest is on a live note already, a cancelled note's key is offered again.
+        {"company 1, its newest already entered", 1, {{5456, "12345678000195"}, {5457, "12345678000195"}, {5458, "12345678000195"}}, 5457,
+         nullptr, {{5458, "F"}, {5457, "C"}}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        for (const auto& [n, cnpj] : c.guardados) guarda(chave(n), cnpj);
+        if (c.daDistribuicao) adminSql(c.daDistribuicao + chave(c.oferecido) + "', 2)");
+        for (const auto& [n, situacao] : c.notas)
+            adminSql("INSERT INTO velmo_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, situacao, especie, "
+                     "data_emissao, data_entrada, codigo_fornecedor, chave_acesso) VALUES (" + std::to_string(n) + ", " +
+                     std::to_string(c.empresa) + ", " + std::to_string(n) + ", '1', '" + situacao +
+                     "', 'NFE', '2026-12-20', '2026-12-21', 9471, '" + chave(n) + "')");
+        db().exec(QStringLiteral("CALL velmo.pkg_velmo__set_empresa(%1)").arg(c.empresa));
+        // The clerk reads the key offered and gives up.
+        script.Expect("InputQuery", QStringLiteral("Chave de acesso do documento"), QVariant());
+        EXPECT_FALSE(ScreenRegistry::Open(QString::fromLatin1(velmo::telas::kNotaEntradaDeParaProdutosV3)));
+        ASSERT_TRUE(script.Done());
+        EXPECT_EQ(script.shown.back().offered.toStdString(), chave(c.oferecido));
+    }
 }
 
 // Closed, the screen keeps no query or table open; shown again for another document it holds

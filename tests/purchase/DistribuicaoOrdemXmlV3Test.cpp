@@ -268,23 +268,25 @@ TEST_F(DistribuicaoOrdemXmlV3, AnAccountThatIsNoCommitmentIsToldAndNothingIsStor
 namespace {
 
 // Unattended, the demo's freight category 5200 (freight account 5200, cost object 5200) and the
-// freight entry's own account: a line on an account that is no commitment is raised in words and
-// nothing stored; on a commitment the line is stored. The freight's material is a direct application.
-TEST_F(DistribuicaoOrdemXmlV3, UnattendedAFreightLineOnAnAccountThatIsNoCommitmentIsRaised) {
+// freight entry's own account and cost object: a line on an account that is no commitment, or on
+// an unknown cost object, is raised in words and nothing stored; on a commitment the line is stored. The freight's material is a direct application.
+TEST_F(DistribuicaoOrdemXmlV3, UnattendedAFreightLineOnAnAccountThatIsNoCommitmentOrAnUnknownCostObjectIsRaised) {
     const struct Caso {
         const char* nome;
         int numero;
         const char* categoria;  // the category's freight columns
-        QVariant conta;         // the freight entry's own account
+        QVariant conta, objeto;  // the freight entry's own account and cost object
         QString erro;
         std::string gravadas;
     } casos[] = {
-        {"the entry's account, a commitment", 5321, "empenho_frete = 5200", 5301, "", "4874:5301:850.00"},
-        {"the entry's account, no commitment", 5322, "empenho_frete = 5200", 5309,
+        {"the entry's account, a commitment", 5321, "empenho_frete = 5200", 5301, QVariant(), "", "4874:5301:850.00"},
+        {"the entry's cost object unknown", 5324, "empenho_frete = 5200", 5301, 5329,
+         QString::fromUtf8("Erro ao importar nota 5324 - Objeto de Custo não existe!"), ""},
+        {"the entry's account, no commitment", 5322, "empenho_frete = 5200", 5309, QVariant(),
          QString::fromUtf8("Erro ao importar nota 5322 - A Conta Contábil 5309 da Distribuição Financeira do item 4874 não está "
                            "cadastrada como Empenho!"),
          ""},
-        {"the category's account, no commitment", 5323, "empenho_frete = 5309", QVariant(),
+        {"the category's account, no commitment", 5323, "empenho_frete = 5309", QVariant(), QVariant(),
          QString::fromUtf8("Erro ao importar nota 5323 - A Conta Contábil 5309 da Distribuição Financeira do item 4874 não está "
                            "cadastrada como Empenho!"),
          ""},
@@ -309,6 +311,7 @@ TEST_F(DistribuicaoOrdemXmlV3, UnattendedAFreightLineOnAnAccountThatIsNoCommitme
         pedido.dataEntrada = QDate(2026, 12, 16);
         pedido.categoriaEntrada = 5200;
         pedido.conta = c.conta;
+        pedido.objetoCusto = c.objeto;
         pedido.descricaoConta = QStringLiteral("EPI");
         QString erro;
         velmo::ImportacaoXMLEmAndamento = true;

@@ -108,10 +108,13 @@ TEST_F(MapeamentoXmlV3, NetValuesIPIAndTheMappingsDefaultPisCofinsRates) {
 // material and entry CFOP; an item with its own IPI keeps the mapping's.
 TEST_F(MapeamentoXmlV3, AnItemWithoutIPISituationTakesTheNewestEarlierEntrysOne) {
     adminSql("INSERT INTO velmo_mat.nota_entrada (sequencial_nota_entrada, data_entrada, codigo_fornecedor) VALUES "
-             "(4864, DATE '2024-06-10', 9471), (4865, DATE '2024-01-10', 9471), (4866, DATE '2024-09-10', 9471);"
+             "(4864, DATE '2024-06-10', 9471), (4865, DATE '2024-01-10', 9471), (4866, DATE '2024-09-10', 9471), "
+             // Another supplier's newer entry and one of no date do not count before the dated ones.
+             "(4868, DATE '2024-12-10', 2501), (4869, NULL, 9471);"
              "INSERT INTO velmo_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, codigo_natureza_operacao, "
              "situacao_ipi) VALUES (4864, 4864, '4851', 1101, '02'), (4865, 4865, '4851', 1101, '49'), "
-             "(4866, 4866, '4851', 2101, '05'), (4867, 4866, '4852', 1101, '04')");
+             "(4866, 4866, '4851', 2101, '05'), (4867, 4866, '4852', 1101, '04'), (4868, 4868, '4851', 1101, '99'), "
+             "(4869, 4869, '4851', 1101, '98')");
     fakes::NFe400 n;
     n.itens = 2;
     n.ipi = {QString(), QStringLiteral("<IPI><cEnq>999</cEnq><IPITrib><CST>50</CST><vBC>100.00</vBC><pIPI>0.00</pIPI><vIPI>0.00</vIPI></IPITrib></IPI>")};

@@ -10,7 +10,9 @@
 #include "fixtures/Aba.h"
 #include "fixtures/LayoutCheck.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/db/Sql.h"
 #include "purchase/U_Nota_Entrada_Detalhe_Novo.h"
+#include "purchase/U_Nota_Entrada_Detalhe_Novo_SQL.h"
 
 using namespace platform::ui;
 using D = purchase::TF_Nota_Entrada_Detalhe_Novo;
@@ -78,6 +80,18 @@ TEST_F(RateioNota, ADiscountIsApportionedWithItsResidueOnTheLargestItemInOneTran
     detalhe(kNotaRateio, [&](D& d) {
         digita(d, d.DBEdit8, QStringLiteral("1"));
         EXPECT_EQ(d.Q_Item_Entrada->RecordCount(), 4);
+        // The list shows every column as the list read whole again would.
+        {
+            platform::db::Sql lida(purchase::Q_Item_Entrada_SQL, {{"SEQUENCIAL_NOTA_ENTRADA", kNotaRateio}});
+            auto& l = lida.Open();
+            ASSERT_EQ(l.RecordCount(), d.Q_Item_Entrada->RecordCount());
+            for (int r = 0; r < l.RecordCount(); ++r)
+                for (int c = 0; c < l.FieldCount(); ++c) {
+                    auto& f = d.Q_Item_Entrada->FieldByName(l.Fields(c).FieldName());
+                    EXPECT_EQ(f.TextOf(d.Q_Item_Entrada->RecordRaw(r, f.Index())), l.Fields(c).TextOf(l.RecordRaw(r, c)))
+                        << "row " << r << ", " << l.Fields(c).FieldName().toStdString();
+                }
+        }
         ASSERT_TRUE(testes::clicaAba(d.TabSheetImpostos));
         QStringList icms;
         for (int i = 0; i < d.view_Tributacao->ViewRowCount(); ++i)

@@ -12,6 +12,8 @@
 #include <thread>
 
 #include "TelaNotaEntrada.h"
+#include "platform/db/Sql.h"
+#include "purchase/RegrasNotaEntrada_SQL.h"
 #include "platform/rtl/Abort.h"
 #include "platform/ui/Dialogs.h"
 
@@ -143,6 +145,44 @@ TEST_F(RegrasNotaEntrada, ANewNoteIsRefusedWithEachChecksOwnTextAndNothingIsWrit
 
 // Deleting a note a delivered purchase order points to is refused with its text; the note and its
 // order stay.
+// The save's read of another note of the same number, in each of its texts: the supplier's, or
+// the customer's when there is no supplier, and the rural property's when one is given.
+TEST_F(RegrasNotaEntrada, AnotherNoteOfTheSameNumberIsOfTheSameSupplierOrCustomerAndProperty) {
+    adminSql("INSERT INTO velmo_mat.nota_entrada SELECT (jsonb_populate_record(n, jsonb_build_object('sequencial_nota_entrada', k.chave, "
+             "'nota_entrada', k.numero, 'chave_acesso', NULL, 'id_propriedade_rural', k.propriedade, 'codigo_fornecedor', k.fornecedor, "
+             "'codigo_cliente', k.cliente))).* FROM velmo_mat.nota_entrada n, "
+             "(VALUES (44701, 4470, 2820, 2501, NULL), (44702, 4471, NULL, NULL, 1)) k(chave, numero, propriedade, fornecedor, cliente) "
+             "WHERE n.sequencial_nota_entrada = 2501");
+    const struct {
+        const char* caso;
+        const char* texto;
+        QVariant fornecedor, cliente, numero, propriedade;
+        int mesma;
+    } casos[] = {
+        {"the supplier's", purchase::R_LeituraAntesGravar_SQL, 2501, {}, 4470, {}, 1},
+        {"the supplier's and its property", purchase::R_LeituraAntesGravarPropriedade_SQL, 2501, {}, 4470, 2820, 1},
+        {"the supplier's of another property", purchase::R_LeituraAntesGravarPropriedade_SQL, 2501, {}, 4470, 3280, 0},
+        {"another supplier's", purchase::R_LeituraAntesGravar_SQL, 2502, {}, 4470, {}, 0},
+        {"the customer's", purchase::R_LeituraAntesGravarCliente_SQL, {}, 1, 4471, {}, 1},
+        {"the customer's number of a supplier's note", purchase::R_LeituraAntesGravarCliente_SQL, {}, 1, 4470, {}, 0},
+        {"the customer's of another property", purchase::R_LeituraAntesGravarClientePropriedade_SQL, {}, 1, 4471, 3280, 0},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        platform::db::Sql leitura(c.texto, {{"SEQUENCIAL_NOTA_ENTRADA", 0},
+                                            {"CODIGO_EMPRESA", 1},
+                                            {"CODIGO_FORNECEDOR", c.fornecedor},
+                                            {"NOTA_ENTRADA", c.numero},
+                                            {"SERIE", QStringLiteral("1")},
+                                            {"ESPECIE", QStringLiteral("nf")},
+                                            {"ORIGEM", QStringLiteral("M")},
+                                            {"SEQUENCIAL_CATEGORIA_ENTRADA", 2501}});
+        if (c.fornecedor.isNull()) leitura.Bind(QStringLiteral("CODIGO_CLIENTE"), c.cliente);
+        if (!c.propriedade.isNull()) leitura.Bind(QStringLiteral("ID_PROPRIEDADE_RURAL"), c.propriedade);
+        EXPECT_EQ(leitura.Open().FieldByName(QStringLiteral("MESMA_ESPECIE")).AsInteger(), c.mesma);
+    }
+}
+
 TEST_F(RegrasNotaEntrada, ANoteWithADeliveredOrderIsNotDeleted) {
     auto& m = abreModulo();
     ASSERT_TRUE(m.Q_Nota_Entrada->Locate("SEQUENCIAL_NOTA_ENTRADA", kNotaComOrdens));

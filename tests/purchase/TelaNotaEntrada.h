@@ -21,6 +21,7 @@
 #include "billing/FaturamentoTeste.h"
 #include "fixtures/CaTeste.h"
 #include "fixtures/FakeAutoridade.h"
+#include "fixtures/Saida.h"
 #include "platform/os/Folders.h"
 #include "frame/U_Erro.h"
 #include "platform/ui/Dialogs.h"
@@ -77,14 +78,7 @@ protected:
         EXPECT_TRUE(script.Done());
     }
     // "Sair" on a screen still shown; asked to save what was typed, the clerk says no.
-    void sai(D& d) {
-        if (!d.isVisible()) return;
-        // The case's own answers come first; the question is asked only when something changed.
-        const size_t antes = script.steps.size();
-        script.Expect("MessageDlg", QStringLiteral("Dados alterados. Deseja gravar o registro?"), int(platform::ui::mrNo));
-        d.B_Sair->Press();
-        if (antes + 1 - script.steps.size() <= antes) script.steps.pop_back();
-    }
+    void sai(D& d) { testes::saiSemGravar(script, d); }
     std::string nota(long long chave, const char* colunas) {
         return valorSql(std::string("SELECT concat_ws('|', ") + colunas + ") FROM velmo_mat.nota_entrada WHERE sequencial_nota_entrada = " +
                         std::to_string(chave));

@@ -5,9 +5,9 @@
 #include "billing/FaturamentoTeste.h"
 #include "fixtures/Aba.h"
 #include "fixtures/Grade.h"
+#include "fixtures/Saida.h"
 #include "frame/U_PesquisaGlobal.h"
 #include "frame/U_Telas.h"
-#include "platform/rtl/Abort.h"
 #include "platform/rtl/Clock.h"
 #include "platform/rtl/Decimal.h"
 #include "platform/ui/Controls.h"
@@ -96,15 +96,7 @@ protected:
         EXPECT_TRUE(mostrou);
         EXPECT_TRUE(script.Done());
     }
-    // "&Sair" on a screen still shown; asked (only when something was typed), the clerk gives it up.
-    void sai(Detalhe& d) {
-        if (!d.isVisible()) return;
-        const size_t antes = script.steps.size();
-        script.Expect("MessageDlg", QStringLiteral("Dados alterados. Deseja gravar o registro?"), int(mrNo));
-        d.B_Sair->Press();
-        if (script.steps.size() > antes) script.steps.pop_back();
-        EXPECT_FALSE(d.isVisible());
-    }
+    void sai(Detalhe& d) { testes::saiSemGravar(script, d); }
     void novo(const std::function<void(Detalhe&)>& drive) { tela(0, drive); }
     void abre(qint64 chave, const std::function<void(Detalhe&)>& drive) { tela(chave, drive); }
     std::string guardados(const std::string& numero) {

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QItemSelectionModel>
 #include <QTableView>
 
 #include <QTemporaryDir>
@@ -12,6 +11,8 @@
 #include <functional>
 
 #include "BoletoPreImpressoFixture.h"
+#include "fixtures/Grade.h"
+#include "fixtures/Numero.h"
 #include "fixtures/PdfTexto.h"
 #include "platform/boleto/Titulo.h"
 #include "fixtures/LayoutCheck.h"
@@ -73,22 +74,25 @@ protected:
         EXPECT_TRUE(script.Done());
         for (const QString& falha : script.failures) ADD_FAILURE() << falha.toStdString();
     }
-    static void imprime(TF_Nota_Faturada_Detalhe_Impressao& d) {
-        platform::ui::Dispatch(d.b_imprime, [&d] { d.b_imprime->Click(); });
+    static void imprime(TF_Nota_Faturada_Detalhe_Impressao& d) { d.b_imprime->Press(); }
+    // The bank typed and left for the slip numbers, as the clerk moves on.
+    static void digitaBanco(TF_Nota_Faturada_Detalhe_Impressao& d, double codigo) {
+        testes::digitaNumero(d, d.CurrencyEdit1, codigo);
+        d.SetActiveControl(d.boleto_1);
     }
     static void numeros(TF_Nota_Faturada_Detalhe_Impressao& d, double um, double dois) {
-        d.boleto_1->SetValue(um);
-        d.boleto_2->SetValue(dois);
+        testes::digitaNumero(d, d.boleto_1, um);
+        testes::digitaNumero(d, d.boleto_2, dois);
     }
-    // Only the grid rows of these notes ticked.
+    // Only the grid rows of these notes picked: a click on the first, Ctrl+click on the others.
     static void marca(TF_Nota_Faturada_Detalhe_Impressao& d, const std::vector<const char*>& notas) {
         auto& g = *d.DBGrid1;
         g.View()->clearSelection();
-        for (int r = 0; r < g.ViewRowCount(); ++r)
-            for (const char* n : notas)
-                if (g.ViewText(r, QStringLiteral("NOTA_SAIDA")) == QLatin1String(n))
-                    g.View()->selectionModel()->select(g.View()->model()->index(r, 0),
-                                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        Qt::KeyboardModifiers mods = Qt::NoModifier;
+        for (const char* n : notas) {
+            EXPECT_TRUE(testes::clicaLinhaMostrando(&g, QStringLiteral("NOTA_SAIDA"), QString::fromLatin1(n), mods)) << n;
+            mods = Qt::ControlModifier;
+        }
     }
     static QString grade(TF_Nota_Faturada_Detalhe_Impressao& d) {
         QStringList linhas;
@@ -145,7 +149,7 @@ TEST_F(NotaFaturadaDetalheImpressao, ThePrintActionRefusesWhatCannotBePrinted) {
     abre([&](TF_Nota_Faturada_Detalhe_Impressao& d) {
         for (const auto& c : casos) {
             SCOPED_TRACE(c.caso);
-            d.CurrencyEdit1->SetValue(c.banco);
+            digitaBanco(d, c.banco);
             numeros(d, c.um, c.dois);
             marca(d, c.notas);
             script.Expect(QStringLiteral("MessageDlg"), QString::fromUtf8(c.mensagem), int(mrOk));
@@ -166,7 +170,7 @@ TEST_F(NotaFaturadaDetalheImpressao, ThePrintActionRefusesWhatCannotBePrinted) {
 TEST_F(NotaFaturadaDetalheImpressao, TheChosenBanksRoutinePrintsTheTickedNotesAndTheListIsRead) {
     abre([&](TF_Nota_Faturada_Detalhe_Impressao& d) {
         // Every bank, the ticked note of one bank: that bank's routine, Bradesco's form.
-        d.CurrencyEdit1->SetValue(0);
+        digitaBanco(d, 0);
         numeros(d, 5000, 5000);
         marca(d, {"5001"});
         confirmaSetup();
@@ -184,7 +188,7 @@ TEST_F(NotaFaturadaDetalheImpressao, TheChosenBanksRoutinePrintsTheTickedNotesAn
 TEST_F(NotaFaturadaDetalheImpressao, ARoutineNotExportedIsAnsweredAndTheListIsReadAgain) {
     executaSql("UPDATE velmo_fin.banco SET procedure_imprime_boleto = 'ex_imprime_boletos_nota_saida_itau' WHERE codigo_banco = 1");
     abre([&](TF_Nota_Faturada_Detalhe_Impressao& d) {
-        d.CurrencyEdit1->SetValue(1);
+        digitaBanco(d, 1);
         numeros(d, 7000, 7000);
         marca(d, {"5003"});
         // Changed meanwhile by another station: the list shows it after the action.
@@ -222,10 +226,10 @@ protected:
         NotaFaturadaDetalheImpressao::TearDown();
     }
     void laser(TF_Nota_Faturada_Detalhe_Impressao& d, double banco, const std::vector<const char*>& notas) {
-        d.CurrencyEdit1->SetValue(banco);
+        digitaBanco(d, banco);
         marca(d, notas);
         d.AcabouFaixaNN = [this](const QVariant& b, const QVariant& c) { faixas << b.toString() + "/" + c.toString(); };
-        platform::ui::Dispatch(d.B_ImpressaoLaser, [&d] { d.B_ImpressaoLaser->Click(); });
+        d.B_ImpressaoLaser->Press();
     }
     QString textoPdf(int i) {
         QTemporaryFile f;

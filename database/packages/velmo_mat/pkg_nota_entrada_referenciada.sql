@@ -25,9 +25,14 @@ CREATE OR REPLACE FUNCTION velmo_mat.pkg_nota_entrada__verificanotareferenciada(
 RETURNS numeric
 LANGUAGE plpgsql STABLE AS $$
 BEGIN
+  -- From the note's references to their lines by the (note, account) index: a scan of all the
+  -- lines that stops at the first one found reads every other note's lines first.
   IF EXISTS (SELECT 1 FROM velmo_mat.nota_entrada_documentos d
-               JOIN velmo_mat.nota_entrada_custo c ON c.sequencial_nota_entrada = d.nota_entrada_relacionada
-              WHERE d.sequencial_nota_entrada = p_sequencial_nota AND c.codigo_conta_contabil IS NOT NULL) THEN
+              CROSS JOIN LATERAL (SELECT 1 FROM velmo_mat.nota_entrada_custo c
+                                   WHERE c.sequencial_nota_entrada = d.nota_entrada_relacionada
+                                     AND c.codigo_conta_contabil IS NOT NULL
+                                   ORDER BY c.codigo_conta_contabil LIMIT 1) c
+              WHERE d.sequencial_nota_entrada = p_sequencial_nota) THEN
     RETURN 1;
   END IF;
   IF EXISTS (SELECT 1 FROM velmo_mat.nota_entrada_grupo_despesa(p_sequencial_nota)) THEN
@@ -41,12 +46,20 @@ CREATE OR REPLACE FUNCTION velmo_mat.pkg_nota_entrada__conta_permitida(p_sequenc
 RETURNS boolean
 LANGUAGE plpgsql STABLE AS $$
 DECLARE
-  regra numeric := velmo_mat.pkg_nota_entrada__verificanotareferenciada(p_sequencial_nota);
+  regra numeric;
 BEGIN
+  -- A referenced note's line with the account: the first rule holds and allows it, no need to
+  -- work the rule out.
+  IF EXISTS (SELECT 1 FROM velmo_mat.nota_entrada_documentos d
+              CROSS JOIN LATERAL (SELECT 1 FROM velmo_mat.nota_entrada_custo c
+                                   WHERE c.sequencial_nota_entrada = d.nota_entrada_relacionada
+                                     AND c.codigo_conta_contabil = p_codigo_conta_contabil LIMIT 1) c
+              WHERE d.sequencial_nota_entrada = p_sequencial_nota) THEN
+    RETURN true;
+  END IF;
+  regra := velmo_mat.pkg_nota_entrada__verificanotareferenciada(p_sequencial_nota);
   IF regra = 1 THEN
-    RETURN EXISTS (SELECT 1 FROM velmo_mat.nota_entrada_documentos d
-                     JOIN velmo_mat.nota_entrada_custo c ON c.sequencial_nota_entrada = d.nota_entrada_relacionada
-                    WHERE d.sequencial_nota_entrada = p_sequencial_nota AND c.codigo_conta_contabil = p_codigo_conta_contabil);
+    RETURN false;
   ELSIF regra = 2 THEN
     RETURN EXISTS (SELECT 1 FROM velmo_mat.nota_entrada_grupo_despesa(p_sequencial_nota) g
                     WHERE g.codigo_conta_contabil = p_codigo_conta_contabil);

@@ -511,6 +511,43 @@ void DataSet::SetShownValue(int record, int field, const QVariant& v) {
     notifyChanged();
 }
 
+bool DataSet::RefreshValues(const QString& keyField, const DataSet& fresh) {
+    if (!Active() || !fresh.Active() || UpdatesPending() || fresh.RecordCount() != int(rows_.size())) return false;
+    Field* chave = FindField(keyField);
+    const int chaveFresca = fresh.fieldIndex_.value(keyField.toCaseFolded(), -1);
+    if (!chave || chaveFresca < 0) return false;
+    std::vector<std::pair<int, int>> campos;  // fresh's field, ours
+    for (const auto& f : fresh.fields_) {
+        if (f->Index() == chaveFresca) continue;
+        const int nosso = fieldIndex_.value(f->FieldName().toCaseFolded(), -1);
+        if (nosso < 0) return false;
+        campos.emplace_back(f->Index(), nosso);
+    }
+    QHash<QString, int> linhaDe;
+    linhaDe.reserve(int(rows_.size()));
+    for (int i = 0; i < int(rows_.size()); ++i) linhaDe.insert(chave->TextOf(rowValue(rows_[size_t(i)], chave->Index())), i);
+    // Every record matched before any row is written.
+    std::vector<int> linhas(rows_.size());
+    std::vector<bool> vista(rows_.size(), false);
+    for (int r = 0; r < int(linhas.size()); ++r) {
+        const auto it = linhaDe.constFind(chave->TextOf(chave->coerce(fresh.RecordRaw(r, chaveFresca))));
+        if (it == linhaDe.constEnd() || vista[size_t(*it)]) return false;
+        vista[size_t(*it)] = true;
+        linhas[size_t(r)] = *it;
+    }
+    for (int r = 0; r < int(linhas.size()); ++r) {
+        Row& row = rows_[size_t(linhas[size_t(r)])];
+        if (!row.cur) row.cur = std::make_unique<Escritos>();
+        for (const auto& [deles, nosso] : campos) {
+            QVariant valor = fields_[size_t(nosso)]->coerce(fresh.RecordRaw(r, deles));
+            if (row.old) row.old->poe(nosso, valor);
+            row.cur->poe(nosso, std::move(valor));
+        }
+    }
+    notifyChanged();
+    return true;
+}
+
 QVariant DataSet::valueAt(int field) const {
     if (cur_ < 0 || cur_ >= int(rows_.size())) return {};
     if (state_ == DataSetState::Edit || state_ == DataSetState::Insert) return editValue(field);
@@ -899,10 +936,25 @@ void DataSet::startInsert(int position) {
     eof_ = bof_ = false;
     startEditBuffer();
     state_ = DataSetState::Insert;
-    notifyChanged();
-    notifyState();
-    fire(OnNewRecord);
-    fire(AfterInsert);
+    // The controls take the new record once its defaults are in: an edit goes from the last
+    // record's text straight to the default's, not through an empty one and each value set.
+    ++disableCount_;
+    const auto mostra = [this] {
+        --disableCount_;
+        if (disableCount_ > 0) return missed(nullptr);
+        pendingAll_ = false;
+        pendingFields_.clear();
+        notifyChanged();
+        notifyState();
+    };
+    try {
+        fire(OnNewRecord);
+        fire(AfterInsert);
+    } catch (...) {
+        mostra();
+        throw;
+    }
+    mostra();
     fire(AfterScroll);
 }
 
@@ -964,7 +1016,7 @@ void DataSet::UpdateRecord() {
 void DataSet::Post() {
     if (state_ != DataSetState::Edit && state_ != DataSetState::Insert) return;
     UpdateRecord();
-    fire(BeforePost);
+    firePooled({&BeforePost});
     auto atribuido = edit_.todos().begin();
     const auto fim = edit_.todos().end();
     for (auto& f : fields_) {
@@ -1145,8 +1197,11 @@ void DataSet::refilter() {
 
 void DataSet::DisableControls() { ++disableCount_; }
 
-void DataSet::EnableControls() {
+void DataSet::EnableControls() { enableControls(true); }
+
+void DataSet::enableControls(bool semFalta) {
     if (disableCount_ <= 0 || --disableCount_ > 0) return;
+    if (!semFalta && !pendingAll_ && pendingFields_.empty()) return;
     std::vector<Field*> campos;
     campos.swap(pendingFields_);
     const bool tudo = pendingAll_ || campos.empty();
@@ -1158,6 +1213,17 @@ void DataSet::EnableControls() {
     // Only values of the current record changed: the controls of those fields show them, the
     // others stay as they are.
     for (auto* o : std::vector<DataSetObserver*>(observers_)) o->fieldsChanged(*this, campos);
+}
+
+void DataSet::firePooled(std::initializer_list<const Event*> eventos) {
+    ++disableCount_;
+    try {
+        for (const Event* e : eventos) fire(*e);
+    } catch (...) {
+        enableControls(false);
+        throw;
+    }
+    enableControls(false);
 }
 
 void DataSet::missed(Field* f) {

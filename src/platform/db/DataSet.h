@@ -10,6 +10,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -245,6 +246,14 @@ public:
     // display): the state, the cached changes and the update statements ignore it, and the
     // next open forgets it. The controls refresh.
     void SetShownValue(int record, int field, const QVariant& v);
+    // The values of `fresh` (read again from the server after a write) taken into the rows in
+    // place, matched by `keyField`, as the rows' own values: for columns a statement moved on
+    // every row, without the list's whole statement read again. `fresh` has the key and some
+    // of this dataset's fields, one record for each row here. Nothing changes, and false comes
+    // back, when the two do not match (a row missing on either side, a field this dataset does
+    // not have) or when this dataset holds an edit or cached changes: the caller opens it again.
+    // The controls refresh once; the record stays the current one.
+    bool RefreshValues(const QString& keyField, const DataSet& fresh);
 
     // internal, for Field
     QVariant valueAt(int field) const;
@@ -328,6 +337,11 @@ private:
     void notifyScroll();
     void notifyState();
     void fire(const Event& e) { if (e) e(*this); }
+    // Runs the handlers with the controls quiet: the values they assign reach each control once,
+    // when the last handler ends or raises (a new record's defaults, the rules of a post).
+    void firePooled(std::initializer_list<const Event*> eventos);
+    // With semFalta false, controls that missed nothing are left alone.
+    void enableControls(bool semFalta);
     void ensureBrowse();
     void startInsert(int position);
 

@@ -260,6 +260,7 @@ int DialogService::MessageBox(const QString& text, const QString& caption, int f
 
 bool DialogService::InputQuery(const QString& caption, const QString& prompt, QString& value) {
     DialogRecord r{QStringLiteral("InputQuery"), caption, prompt, {}, {"OK", "Cancel"}, {}};
+    r.offered = value;
     if (script_) {
         auto* s = script_->next(r);
         bool ok = false;
@@ -286,6 +287,7 @@ QString DialogService::InputBox(const QString& caption, const QString& prompt, c
     QString v = def;
     if (script_) {
         DialogRecord r{QStringLiteral("InputBox"), caption, prompt, {}, {"OK", "Cancel"}, {}};
+        r.offered = def;
         auto* s = script_->next(r);
         if (s) {
             if (!s->answer.isNull()) v = s->answer.toString();

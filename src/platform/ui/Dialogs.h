@@ -42,6 +42,7 @@ struct DialogRecord {
     QStringList buttons;
     QString answer;    // the button pressed, the text typed, the file chosen, the modal result
     QString folder{};  // the folder a file or folder dialog starts in
+    QString offered{}; // the text an input dialog offers before the user types
 };
 
 // A file or folder request.

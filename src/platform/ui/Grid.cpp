@@ -958,14 +958,15 @@ bool Grid::sameRows() const {
     return groupCols_.empty() && !detail_;
 }
 
-void Grid::currentRowChanged() {
+void Grid::currentRowChanged(bool valoresMudaram) {
     auto* ds = DataSet();
     const int r = ds->RecNo() - 1;
     if (r >= 0) {
         forgetRow(r);
         model_->rowChanged(r);
     }
-    updateFooter();
+    // The sums go over every row: not worked out again when no value changed.
+    if (valoresMudaram) updateFooter();
     syncCurrent();
 }
 
@@ -977,7 +978,8 @@ void Grid::recordChanged() {
 }
 
 void Grid::stateChanged() {
-    if (sameRows()) currentRowChanged();
+    // A record put into edit still holds the values the footer sums.
+    if (sameRows()) currentRowChanged(DataSet()->State() != DataSetState::Edit);
     else refresh();
 }
 

@@ -415,7 +415,7 @@ private:
     void readAllRows();
     // The same rows and fields as read: a change of the current record only redraws its row.
     bool sameRows() const;
-    void currentRowChanged();
+    void currentRowChanged(bool valoresMudaram = true);
 };
 
 // Adds the columns in order, each named by the grid's name and its field when it has no name.

@@ -617,6 +617,8 @@ private:
     // for the same category.
     void abreCategoria(const QVariant& categoria);
     bool marcado(const char* nome) const;
+    // The check boxes marcado has found, by name: each item's post asks several, many times.
+    mutable QHash<QString, QPointer<platform::ui::DBCheckBox>> caixas_;
     rtl::Decimal decimal(const char* coluna) const;
     void poe(const char* coluna, const QVariant& v);
     void poeDecimal(const char* coluna, const rtl::Decimal& v);

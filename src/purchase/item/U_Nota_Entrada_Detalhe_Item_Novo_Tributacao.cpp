@@ -65,7 +65,9 @@ QWidget* TF_Nota_Entrada_Detalhe_Item_Novo::controle(const char* nome) const {
 }
 
 bool TF_Nota_Entrada_Detalhe_Item_Novo::marcado(const char* nome) const {
-    auto* c = findChild<DBCheckBox*>(QString::fromLatin1(nome));
+    const QString n = QString::fromLatin1(nome);
+    QPointer<DBCheckBox>& c = caixas_[n];
+    if (!c) c = findChild<DBCheckBox*>(n);
     return c && c->isChecked();
 }
 

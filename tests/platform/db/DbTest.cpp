@@ -420,6 +420,65 @@ TEST_F(Db, EditsKeepOnlyWhatTheyAssignAndTheOldValuesStayTheOnesRead) {
     EXPECT_EQ(m.FieldByName("a").AsString() + m.FieldByName("b").AsString() + m.FieldByName("c").AsString(), "um23");
 }
 
+TEST_F(Db, ValuesReadAgainTakeTheirRowsInPlaceAsTheRowsOwnOrChangeNothing) {
+    db->exec("INSERT INTO t (id, nome, valor, obs) VALUES (1, 'a', 10, 'x'), (2, 'b', 20, 'y'), (3, 'c', 30, 'z')");
+    Query q;
+    UpdateSql upd;
+    upd.ModifySQL = "UPDATE t SET nome = :NOME WHERE id = :OLD_ID AND valor = :OLD_VALOR";
+    q.CachedUpdates = true;
+    q.UpdateObject = &upd;
+    q.SetSql("SELECT id, nome, valor, obs FROM t ORDER BY id");
+    q.Open();
+    q.Next();
+    const auto lista = [&q] {
+        QStringList l;
+        for (int r = 0; r < q.RecordCount(); ++r) l << q.RecordRaw(r, 0).toString() + "=" + q.RecordRaw(r, 2).toString();
+        return l.join(',');
+    };
+    // The fresh rows in another order, as a statement of its own reads them.
+    db->exec("UPDATE t SET valor = valor + 1");
+    const auto fresco = [](const char* sql) {
+        auto f = std::make_unique<Query>();
+        f->SetSql(sql);
+        f->Open();
+        return f;
+    };
+    const struct {
+        const char* caso;
+        const char* sql;
+    } recusados[] = {
+        {"a row missing", "SELECT id, valor FROM t WHERE id < 3"},
+        {"a row twice", "SELECT id, valor FROM t WHERE id < 3 UNION ALL SELECT 1, 0"},
+        {"a row not listed", "SELECT id + 1 AS id, valor FROM t"},
+        {"a field not listed", "SELECT id, valor, 1 AS outro FROM t"},
+        {"no key", "SELECT valor FROM t"},
+    };
+    for (const auto& r : recusados) {
+        SCOPED_TRACE(r.caso);
+        EXPECT_FALSE(q.RefreshValues("ID", *fresco(r.sql)));
+        EXPECT_EQ(lista(), "1=10.00,2=20.00,3=30.00");
+    }
+    q.Edit();
+    q.FieldByName("nome").SetValue("novo");
+    EXPECT_FALSE(q.RefreshValues("ID", *fresco("SELECT id, valor FROM t ORDER BY id DESC")));
+    q.Cancel();
+
+    ASSERT_TRUE(q.RefreshValues("id", *fresco("SELECT id, valor FROM t ORDER BY id DESC")));
+    EXPECT_EQ(lista(), "1=11.00,2=21.00,3=31.00");
+    EXPECT_EQ(q.FieldByName("ID").AsInteger(), 2);
+    EXPECT_EQ(q.FieldByName("NOME").AsString(), "b");
+    EXPECT_FALSE(q.UpdatesPending());
+    // The refreshed value is also the one the row had: a later edit finds its row by it.
+    q.Edit();
+    q.FieldByName("nome").SetValue("bb");
+    q.Post();
+    EXPECT_EQ(q.FieldByName("VALOR").OldAsString(), "21");
+    db->startTransaction();
+    q.ApplyUpdates();
+    db->commit();
+    EXPECT_EQ(one("SELECT string_agg(id || '=' || nome || '/' || valor, ',' ORDER BY id) FROM t"), "1=a/11.00,2=bb/21.00,3=c/31.00");
+}
+
 TEST_F(Db, UpdateObjectOfCommentsKeepsChangesInMemoryOnly) {
     Query q;
     UpdateSql upd;

@@ -119,6 +119,54 @@ TEST_F(DataControls, AnEditWritesItsTextWhenLeftOrOnTheNilCommitWithItsOptions) 
     }
 }
 
+TEST_F(DataControls, ANewRecordsDefaultsAndAPostsRulesShowInTheEditsAlsoWhenTheyRaise) {
+    auto* nome = new DBEdit(form, QStringLiteral("DBEditNome"), ds, QStringLiteral("NOME"));
+    auto* codigo = new DBEdit(form, QStringLiteral("DBEditCodigo"), ds, QStringLiteral("CODIGO"));
+    const struct {
+        const char* caso;
+        bool recusaNovo;  // the new record's handler raises after its defaults
+        bool recusaPost;  // the post's rule raises after writing its value
+        const char* nome;
+        const char* codigo;
+        DataSetState estado;
+    } casos[] = {
+        {"defaults and post", false, false, "NOVO", "9", DataSetState::Browse},
+        {"the new record's handler raises", true, false, "Novo", "", DataSetState::Insert},
+        {"the post's rule refuses", false, true, "NOVO", "9", DataSetState::Insert},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        t->First();
+        ASSERT_EQ(nome->text(), QStringLiteral("Ana"));
+        t->AfterInsert = [&](DataSet& d) {
+            d.FieldByName("NOME").SetAsString("Novo");
+            if (c.recusaNovo) rtl::Abort();
+            d.FieldByName("CODIGO").SetAsInteger(9);
+        };
+        t->BeforePost = [&](DataSet& d) {
+            d.FieldByName("NOME").SetAsString(d.FieldByName("NOME").AsString().toUpper());
+            if (c.recusaPost) rtl::Abort();
+        };
+        try {
+            t->Append();
+            EXPECT_FALSE(c.recusaNovo);
+            EXPECT_EQ(nome->text(), QStringLiteral("Novo"));
+            EXPECT_EQ(codigo->text(), QStringLiteral("9"));
+            t->Post();
+            EXPECT_FALSE(c.recusaPost);
+        } catch (const rtl::EAbort&) {
+        }
+        EXPECT_EQ(nome->text(), QString::fromUtf8(c.nome));
+        EXPECT_EQ(codigo->text(), QString::fromUtf8(c.codigo));
+        EXPECT_EQ(t->State(), c.estado);
+        t->Cancel();
+        t->AfterInsert = nullptr;
+        t->BeforePost = nullptr;
+        if (c.estado == DataSetState::Browse) t->Delete();
+        EXPECT_EQ(t->RecordCount(), 2);
+    }
+}
+
 TEST_F(DataControls, ARefusedExitOrABadValueKeepsTheFocusInTheEdit) {
     QString error;
     Application::Instance().OnException = [&](QObject*, const std::exception& ex) { error = ExceptionMessage(ex); };
