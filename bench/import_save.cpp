@@ -7,7 +7,10 @@
 // supplier's advance taken when asked), in ms per item
 // beside the bare writing of the same rows: one transaction holding the header's insert and one
 // multi-row insert of the very item rows the save wrote, their values sent as text, one insert of
-// the note's new titles as the save wrote them and the advance's link. And the
+// the note's new titles as the save wrote them and the advance's link, and where the save closes
+// the note, its closing's writing (every item row once more, the header's situation). Every round
+// counts only when its success was told and, in the third generation, its note is closed; each
+// row runs on a database of its own fresh from the fixture. And the
 // statements per item, and the cost of one more item (the save's fixed closing steps, the note
 // list and the note screen it opens, drop out). Needs the test cluster (scripts/pg start test)
 // and its template database. Goal: at most 3x the bare writing, and the statements of a save the
@@ -49,16 +52,14 @@ namespace {
 
 const char kQuem[] = "import_save";
 
-// Supplier 9471's materials; the third generation maps by what its category learned (no automatic
-// entry taxes), its NF-e is confirmed already (no authority is asked), and the benchmark's user
-// may write the company's default species of titles.
-const std::string kFixture = bench::MateriaisDoFornecedor("BS", false) +
+// The clerk sees the company's notes (the third generation's closing finds its note); supplier
+// 9471's materials; the third generation maps by what its category learned (no automatic entry
+// taxes), and the benchmark's user may write the company's default species of titles.
+const std::string kFixture = bench::visibilidade({}) + bench::MateriaisDoFornecedor("BS", false) +
     "UPDATE velmo.config_velmo SET inicio_imposto_entrada_auto = NULL;"
     "INSERT INTO velmo_fin.especie_titulo_usuario (sequencial_especie_titulo, usuario) "
     "SELECT p.sequencial_especie_default, upper(session_user) FROM velmo_mat.parametro_materiais p WHERE p.codigo_empresa = 1 "
     "ON CONFLICT DO NOTHING;"
-    "INSERT INTO velmo_nfe.historico_manifesto (chave_acesso, data_evento, evento) "
-    "VALUES ('41261211222333000181550010000012341000012346', velmo.sysdate(), '1');"
     // Items whose ST the supplier withheld enter as ICMS 060.
     "INSERT INTO velmo_mat.depara_situacao_tributaria (sequencial_categoria_entrada, codigo_st_de, codigo_st_para) "
     "VALUES (4870, '010', '060');"
@@ -68,7 +69,9 @@ const std::string kFixture = bench::MateriaisDoFornecedor("BS", false) +
 struct Geracao {
     const char* nome;
     std::function<purchase::TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo*()> cria;
-    std::function<QByteArray(int)> documento;
+    // Its document of n items, number `numero` (the third generation's closing refuses a number
+    // stored already).
+    std::function<QByteArray(int n, int numero)> documento;
     QDate entrada;
     const char* categoria;
     // The demo supplier's open advance the clerk takes when asked (0: none is asked for).
@@ -92,18 +95,26 @@ std::string EscritaCruaDosTitulos(long long nota) {
            "WHERE sequencial_nota_entrada = " + chave + " AND origem = 'A'";
 }
 
+// The bare writing of a note's closing for the note just written again: every item row written
+// once more and the header's situation, one statement each.
+const char kEscritaCruaDoFechamento[] =
+    ";UPDATE velmo_mat.item_entrada SET quantidade_conversao = quantidade_conversao "
+    "WHERE sequencial_nota_entrada = currval('velmo_mat.sq_nota_entrada');"
+    "UPDATE velmo_mat.nota_entrada SET situacao = 'C' WHERE sequencial_nota_entrada = currval('velmo_mat.sq_nota_entrada')";
+
 const Geracao kGeracoes[] = {
     {"V2", [] { return platform::ui::Form::Create<purchase::TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>(nullptr); },
-     [](int n) {
+     [](int n, int) {
          fakes::NFe310 nfe;
          nfe.itens = n;
          return fakes::DocumentoNFe(nfe);
      },
      QDate(2015, 3, 12), "4210"},
     {"V3", [] { return platform::ui::Form::Create<purchase::TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>(nullptr); },
-     [](int n) {
+     [](int n, int numero) {
          fakes::NFe400 nfe;
-         nfe.chave = QStringLiteral("41261211222333000181550010000012341000012346");
+         nfe.numero = QString::number(numero);
+         nfe.chave = fakes::ChaveNFe400(numero);
          nfe.itens = n;
          for (int i = 3; i <= n; i += 3) nfe.stRetido.push_back(i);
          nfe.dups = {{QStringLiteral("001"), QStringLiteral("2027-03-10"), QStringLiteral("400.00")},
@@ -114,9 +125,10 @@ const Geracao kGeracoes[] = {
      QDate(2026, 12, 16), "4870", 4520},
     // Every item with its ST withheld: the merged rows carry its base, rate, value and format.
     {"V3 ST", [] { return platform::ui::Form::Create<purchase::TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>(nullptr); },
-     [](int n) {
+     [](int n, int numero) {
          fakes::NFe400 nfe;
-         nfe.chave = QStringLiteral("41261211222333000181550010000012341000012346");
+         nfe.numero = QString::number(numero);
+         nfe.chave = fakes::ChaveNFe400(numero);
          nfe.itens = n;
          for (int i = 0; i < n; ++i)
              nfe.icms << QStringLiteral("<ICMS10><orig>0</orig><CST>10</CST><modBC>3</modBC><vBC>100.00</vBC><pICMS>12.00</pICMS>"
@@ -126,9 +138,10 @@ const Geracao kGeracoes[] = {
      },
      QDate(2026, 12, 16), "4870"},
     {"V3 automatic", [] { return platform::ui::Form::Create<purchase::TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>(nullptr); },
-     [](int n) {
+     [](int n, int numero) {
          fakes::NFe400 nfe;
-         nfe.chave = QStringLiteral("41261211222333000181550010000012341000012346");
+         nfe.numero = QString::number(numero);
+         nfe.chave = fakes::ChaveNFe400(numero);
          nfe.itens = n;
          return fakes::DocumentoNFe400(nfe);
      },
@@ -237,6 +250,21 @@ private:
     long long amostras_ = 0;
 };
 
+// Whether note `nota` is closed as the note list tells it ("FECHADA").
+bool Fechada(PGconn* cru, long long nota) {
+    PGresult* r = PQexec(cru, ("SELECT 1 FROM velmo_mat.nota_entrada WHERE sequencial_nota_entrada = " + std::to_string(nota) +
+                               " AND (data_baixa_divergencia IS NOT NULL OR situacao NOT IN ('A', 'C', 'R', 'D', 'V'))")
+                                  .c_str());
+    const bool sim = PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) == 1;
+    PQclear(r);
+    return sim;
+}
+
+bool SucessoMostrado(const platform::ui::DialogScript& script) {
+    return std::any_of(script.shown.begin(), script.shown.end(),
+                       [](const platform::ui::DialogRecord& d) { return d.text.contains(QStringLiteral("Dados Importados com sucesso")); });
+}
+
 // The third generation's clerk saves an NF-e of 500 items, each round a document of its own (the
 // note's closing refuses a number stored already): ms and statements of the save, the bare
 // writing of the same rows, and how long the save holds its locks. The ratio to the bare writing.
@@ -244,8 +272,6 @@ double NFe500(bench::Biblioteca& lib, PGconn* cru, const std::string& ufEmpresa)
     const Geracao& g = kGeracoes[1];
     const int n = 500, vezes = 5;
     auto& db = lib.db();
-    // The clerk sees company 1's notes: the save's closing of the note finds it.
-    bench::mustRun(cru, bench::visibilidade({}) + "UPDATE velmo.config_velmo SET inicio_imposto_entrada_auto = NULL", kQuem);
     Travas travas(lib.dsn(), PQbackendPID(lib.conn));
     long long comandos = 0;
     Clock::duration gravacao{}, pura{};
@@ -298,16 +324,13 @@ double NFe500(bench::Biblioteca& lib, PGconn* cru, const std::string& ufEmpresa)
         t->Free();
         // The save ends with the note closed and its success told (then the note shown); anything
         // else is no figure.
-        const bool fechada = std::any_of(lib.script.shown.begin(), lib.script.shown.end(), [](const platform::ui::DialogRecord& d) {
-            return d.text.contains(QStringLiteral("Dados Importados com sucesso"));
-        });
-        if (nota == 0 || !fechada) {
+        if (nota == 0 || !SucessoMostrado(lib.script) || !Fechada(cru, nota)) {
             std::printf("(the 500-item save %s: %s)\n", nota ? "did not close its note" : "wrote no note",
                         lib.script.shown.empty() ? "" : lib.script.shown.back().text.toUtf8().constData());
             std::exit(1);
         }
         if (!amostrando) {
-            const std::string escrita = bench::EscritaCruaDaNota(cru, nota) + EscritaCruaDosTitulos(nota);
+            const std::string escrita = bench::EscritaCruaDaNota(cru, nota) + EscritaCruaDosTitulos(nota) + kEscritaCruaDoFechamento;
             const auto t2 = Clock::now();
             bench::mustRun(cru, "BEGIN;" + escrita + ";COMMIT;", kQuem);
             pura += Clock::now() - t2;
@@ -379,7 +402,7 @@ double CTeSemUsuario(bench::Biblioteca& lib, PGconn* cru, const std::string& ufE
     auto& db = lib.db();
     // The parameter's situations map the freight, not the entry-tax rules.
     // The note's closing after the save finds it among the notes the clerk sees.
-    bench::mustRun(cru, bench::visibilidade({}) + kCTeFrete + "UPDATE velmo.config_velmo SET inicio_imposto_entrada_auto = NULL", kQuem);
+    bench::mustRun(cru, std::string(kCTeFrete) + "UPDATE velmo.config_velmo SET inicio_imposto_entrada_auto = NULL", kQuem);
     double razao = 0;
     int numero = 5360000;
     for (int n : {10, 1000}) {
@@ -439,31 +462,29 @@ double CTeSemUsuario(bench::Biblioteca& lib, PGconn* cru, const std::string& ufE
     return razao;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    bench::Aplicacao app(argc, argv);
-    bench::BibliotecaCompleta lib("velmo_bench_gravacao", kQuem, kFixture, 1);
+// A generation's save at 10 and 990 items beside the bare writing, each round a document of its
+// own; the ratio at 990.
+double Gravacao(bench::Biblioteca& lib, PGconn* cru, const std::string& ufEmpresa, const Geracao& g) {
     auto& db = lib.db();
-    PGconn* cru = bench::connect(lib.dsn(), kQuem);
-    double pior = 0;
-    std::string ufEmpresa;
+    // Only the third generation closes its note, its confirmation at the authority made already.
+    const bool fecha = std::string(g.nome).rfind("V3", 0) == 0;
+    int numero = 5520000;
+    double razao = 0;
+    bench::mustRun(cru, std::string("UPDATE velmo.config_velmo SET inicio_imposto_entrada_auto = ") + (g.automatico ? "DATE '2026-01-01'" : "NULL"),
+                   kQuem);
     {
-        PGresult* r = PQexec(cru, "SELECT uf FROM velmo_fis.empresa WHERE codigo_empresa = 1");
-        if (PQntuples(r) > 0) ufEmpresa = PQgetvalue(r, 0, 0);
-        PQclear(r);
-    }
-    for (const Geracao& g : kGeracoes) {
-        bench::mustRun(cru, std::string("UPDATE velmo.config_velmo SET inicio_imposto_entrada_auto = ") +
-                                (g.automatico ? "DATE '2026-01-01'" : "NULL"), kQuem);
         // The whole save and the bare writing at each size, for the cost of one more item.
         std::vector<std::pair<double, double>> medidas;
         for (int n : {10, 990}) {
-            const QByteArray xml = g.documento(n);
             const int vezes = n > 100 ? 5 : 30;
             long long comandos = 0;
             Clock::duration gravacao{}, pura{};
-            for (int v = 0; v < vezes; ++v) {
+            for (int v = 0; v < vezes; ++v, ++numero) {
+                const QByteArray xml = g.documento(n, numero);
+                if (fecha)
+                    bench::mustRun(cru, "INSERT INTO velmo_nfe.historico_manifesto (chave_acesso, data_evento, evento) VALUES ('" +
+                                            fakes::ChaveNFe400(numero).toStdString() + "', velmo.sysdate(), '1')",
+                                   kQuem);
                 if (g.adiantamento)
                     lib.script.Expect("MessageDlg", QStringLiteral("Foi localizado um título de adiantamento"), int(platform::ui::mrYes));
                 auto* t = g.cria();
@@ -476,6 +497,7 @@ int main(int argc, char** argv) {
                 t->edt_Data->TypeText(g.entrada.toString(QStringLiteral("dd/MM/yyyy")));
                 t->edt_CategoriaEntrada->setText(QString::fromLatin1(g.categoria));
                 t->edt_CategoriaEntradaExit(t->edt_CategoriaEntrada);
+                lib.script.shown.clear();
                 const long long antes = db.log().count();
                 const auto t0 = Clock::now();
                 t->B_Grava->Press();
@@ -483,13 +505,17 @@ int main(int argc, char** argv) {
                 comandos += db.log().count() - antes;
                 const qint64 nota = t->NotaGravada();
                 t->Free();
-                if (nota == 0) {
-                    std::printf("(the save wrote no note)\n");
-                    return 1;
+                // A round counts only when its note was saved (the third generation's closed) and its
+                // success told.
+                if (nota == 0 || !SucessoMostrado(lib.script) || (fecha && !Fechada(cru, nota))) {
+                    std::printf("(the %s save of %d items %s: %s)\n", g.nome, n, nota ? "did not close its note" : "wrote no note",
+                                lib.script.shown.empty() ? "" : lib.script.shown.back().text.toUtf8().constData());
+                    std::exit(1);
                 }
                 // The bare side writes the same rows again, then both notes are cancelled for the next round.
                 const std::string chave = std::to_string(nota);
-                const std::string escrita = bench::EscritaCruaDaNota(cru, nota) + EscritaCruaDosTitulos(nota);
+                const std::string escrita =
+                    bench::EscritaCruaDaNota(cru, nota) + EscritaCruaDosTitulos(nota) + (fecha ? kEscritaCruaDoFechamento : "");
                 const auto t1 = Clock::now();
                 bench::mustRun(cru, "BEGIN;" + escrita + ";COMMIT;", kQuem);
                 pura += Clock::now() - t1;
@@ -505,16 +531,38 @@ int main(int argc, char** argv) {
             const double puro = std::chrono::duration<double, std::milli>(pura).count() / vezes;
             std::printf("%s %s: NF-e items %d: the save %.4f ms per item (%.2f statements per item), the bare writing %.4f ms per item (%.2fx)\n",
                         kQuem, g.nome, n, nosso / n, double(comandos) / vezes / n, puro / n, nosso / puro);
-            if (n > 100) pior = std::max(pior, nosso / puro);
+            if (n > 100) razao = nosso / puro;
             medidas.emplace_back(nosso, puro);
         }
         // What a save costs whatever its size (the note list and the note screen it opens) drops out.
         std::printf("%s %s: one more item: the save %.4f ms, the bare writing %.4f ms\n", kQuem, g.nome, (medidas[1].first - medidas[0].first) / 980,
                     (medidas[1].second - medidas[0].second) / 980);
     }
-    const double nfe500 = NFe500(lib, cru, ufEmpresa);
-    const double cte = CTeSemUsuario(lib, cru, ufEmpresa);
-    PQfinish(cru);
+    return razao;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    bench::Aplicacao app(argc, argv);
+    // Each row on a database of its own fresh from the fixture: no row's path or figure depends on
+    // what the rows before it saved, closed or learned.
+    const auto linha = [](const std::function<double(bench::Biblioteca&, PGconn*, const std::string&)>& corpo) {
+        bench::BibliotecaCompleta lib("velmo_bench_gravacao", kQuem, kFixture, 1);
+        PGconn* cru = bench::connect(lib.dsn(), kQuem);
+        std::string ufEmpresa;
+        PGresult* r = PQexec(cru, "SELECT uf FROM velmo_fis.empresa WHERE codigo_empresa = 1");
+        if (PQntuples(r) > 0) ufEmpresa = PQgetvalue(r, 0, 0);
+        PQclear(r);
+        const double razao = corpo(lib, cru, ufEmpresa);
+        PQfinish(cru);
+        return razao;
+    };
+    double pior = 0;
+    for (const Geracao& g : kGeracoes)
+        pior = std::max(pior, linha([&g](bench::Biblioteca& lib, PGconn* cru, const std::string& uf) { return Gravacao(lib, cru, uf, g); }));
+    const double nfe500 = linha(NFe500);
+    const double cte = linha(CTeSemUsuario);
     std::printf("%s: 500-item V3 save %.2fx, CT-e unattended at 1,000 %.2fx\n", kQuem, nfe500, cte);
     std::printf("ratio %.2f (ours/bare writing: the header, one multi-row insert of the same item rows and the titles; 990 items, the worse generation)\n", pior);
     return 0;
