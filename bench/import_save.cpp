@@ -102,6 +102,15 @@ const char kEscritaCruaDoFechamento[] =
     "WHERE sequencial_nota_entrada = currval('velmo_mat.sq_nota_entrada');"
     "UPDATE velmo_mat.nota_entrada SET situacao = 'C' WHERE sequencial_nota_entrada = currval('velmo_mat.sq_nota_entrada')";
 
+// An NF-e 4.00 of n items under its own number and key: a closed note refuses a number stored before.
+fakes::NFe400 nfeNumerada(int n, int numero) {
+    fakes::NFe400 nfe;
+    nfe.numero = QString::number(numero);
+    nfe.chave = fakes::ChaveNFe400(numero);
+    nfe.itens = n;
+    return nfe;
+}
+
 const Geracao kGeracoes[] = {
     {"V2", [] { return platform::ui::Form::Create<purchase::TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>(nullptr); },
      [](int n, int) {
@@ -112,10 +121,7 @@ const Geracao kGeracoes[] = {
      QDate(2015, 3, 12), "4210"},
     {"V3", [] { return platform::ui::Form::Create<purchase::TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>(nullptr); },
      [](int n, int numero) {
-         fakes::NFe400 nfe;
-         nfe.numero = QString::number(numero);
-         nfe.chave = fakes::ChaveNFe400(numero);
-         nfe.itens = n;
+         fakes::NFe400 nfe = nfeNumerada(n, numero);
          for (int i = 3; i <= n; i += 3) nfe.stRetido.push_back(i);
          nfe.dups = {{QStringLiteral("001"), QStringLiteral("2027-03-10"), QStringLiteral("400.00")},
                      {QStringLiteral("002"), QStringLiteral("2027-01-10"), QStringLiteral("300.00")},
@@ -126,10 +132,7 @@ const Geracao kGeracoes[] = {
     // Every item with its ST withheld: the merged rows carry its base, rate, value and format.
     {"V3 ST", [] { return platform::ui::Form::Create<purchase::TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>(nullptr); },
      [](int n, int numero) {
-         fakes::NFe400 nfe;
-         nfe.numero = QString::number(numero);
-         nfe.chave = fakes::ChaveNFe400(numero);
-         nfe.itens = n;
+         fakes::NFe400 nfe = nfeNumerada(n, numero);
          for (int i = 0; i < n; ++i)
              nfe.icms << QStringLiteral("<ICMS10><orig>0</orig><CST>10</CST><modBC>3</modBC><vBC>100.00</vBC><pICMS>12.00</pICMS>"
                                         "<vICMS>12.00</vICMS><modBCST>4</modBCST><vBCST>100.00</vBCST><pICMSST>18.00</pICMSST>"
@@ -139,10 +142,7 @@ const Geracao kGeracoes[] = {
      QDate(2026, 12, 16), "4870"},
     {"V3 automatic", [] { return platform::ui::Form::Create<purchase::TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>(nullptr); },
      [](int n, int numero) {
-         fakes::NFe400 nfe;
-         nfe.numero = QString::number(numero);
-         nfe.chave = fakes::ChaveNFe400(numero);
-         nfe.itens = n;
+         fakes::NFe400 nfe = nfeNumerada(n, numero);
          return fakes::DocumentoNFe400(nfe);
      },
      QDate(2026, 12, 16), "4870", 4520, true},
