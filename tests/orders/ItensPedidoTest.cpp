@@ -342,9 +342,7 @@ TEST_F(ItensPedido, DeletingRemovesTheItemItsExportLinesAndItsDistributionRowTog
          "INSERT INTO velmo_ven.pedido_distribuicao_rede (sequencial_pedido, sequencial_item_pedido) VALUES (9500, 2);");
     auto& d = abre();
     const auto clicaItem = [&](long long item) {
-        for (int r = 0; r < d.cxGridItens->ViewRowCount(); ++r)
-            if (d.cxGridItens->ViewValue(r, "SEQUENCIAL_ITEM_PEDIDO").toLongLong() == item) testes::clicaLinha(d.cxGridItens, r);
-        ASSERT_EQ(d.Q_Item_Pedido->FieldByName(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO")).AsInteger(), item);
+        ASSERT_TRUE(testes::clicaLinhaCom(d.cxGridItens, *d.Q_Item_Pedido, QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), item));
     };
     auto restam = [&](int it) {
         return texto(QStringLiteral("SELECT CAST((SELECT count(*) FROM velmo_ven.item_pedido WHERE sequencial_item_pedido = %1) AS text) || "

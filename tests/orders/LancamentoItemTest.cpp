@@ -471,9 +471,7 @@ TEST_F(LancamentoItem, CuttingAnItem) {
     auto& d = abre();
     ASSERT_TRUE(d.btnCortarProdutoPedido->isVisible());
     const auto clicaItem = [&](long long item) {
-        for (int r = 0; r < d.cxGridItens->ViewRowCount(); ++r)
-            if (d.cxGridItens->ViewValue(r, "SEQUENCIAL_ITEM_PEDIDO").toLongLong() == item) testes::clicaLinha(d.cxGridItens, r);
-        ASSERT_EQ(d.Q_Item_Pedido->FieldByName(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO")).AsInteger(), item);
+        ASSERT_TRUE(testes::clicaLinhaCom(d.cxGridItens, *d.Q_Item_Pedido, QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), item));
     };
     // The clerk is on item 1 when the expedition takes a box of it: nothing opens.
     clicaItem(1);
