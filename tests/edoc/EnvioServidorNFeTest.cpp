@@ -3,6 +3,7 @@
 // posted, the one query of its results stored per note, and the refusals that mark nothing.
 #include <gtest/gtest.h>
 
+#include "fixtures/Aba.h"
 #include "edoc/U_eDocContingenciaEPEC.h"
 
 #include <QBuffer>
@@ -287,7 +288,7 @@ TEST_F(EnvioServidorNFe, ALoadJustBilledOnTheWorkspaceIsSentFromItsPanelAndAutho
     auto& f = *billing::F_Faturamento;
     ASSERT_TRUE(f.EscolheEmpresa(kEmpresaLoginEnvio));
     for (auto* c : {f.cbAptosFaturar, f.cbFaturados, f.cbAutorizados}) c->SetChecked(true);
-    f.pgcPrincipal->SetActivePage(f.tbsFaturamento);
+    ASSERT_TRUE(testes::clicaAba(f.tbsFaturamento));
     f.B_Localiza->Press();
     const auto marca = [&] {
         ASSERT_TRUE(testes::marcaLinha(*f.cxGrid1DBTableView1, QStringLiteral("SEQUENCIAL_ROMANEIO"), demo::RomaneioAptoDistribuidora,
