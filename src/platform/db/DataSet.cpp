@@ -1002,7 +1002,6 @@ void DataSet::startInsert(int position) {
     r.id = nextId();
     r.status = Row::Inserted;
     rows_.insert(rows_.begin() + position, std::move(r));
-    valoresMudaram();
     insertedAt_ = position;
     cur_ = position;
     eof_ = bof_ = false;
@@ -1117,6 +1116,8 @@ void DataSet::Post() {
     }
     for (const auto& [campo, valor] : edit_.todos()) r.cur->poe(campo, valor);
     edit_.limpa();
+    // A filter asked during the edit read the row as it was.
+    valoresMudaram();
     insertedAt_ = -1;
     if (!CachedUpdates) r.status = Row::Unmodified;
     setState(DataSetState::Browse);
@@ -1138,6 +1139,8 @@ void DataSet::Cancel() {
         bof_ = cur_ < 0;
     }
     edit_.limpa();
+    // The record edited again must not find what this edit typed.
+    valoresMudaram();
     state_ = DataSetState::Browse;
     if (wasInsert) notifyChanged();
     else notifyRecord(nullptr);

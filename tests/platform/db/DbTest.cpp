@@ -1528,6 +1528,13 @@ TEST_F(Db, EveryChangeOfAValueIsReadBackThroughEveryReading) {
         d.FieldByName("VALOR").SetValue(5);
         d.FieldByName("NOME").SetValue("novo");
     };
+    const auto filtra = [&] {
+        vistosNoFiltro.clear();
+        leNoFiltro = true;
+        q.RecordCount();
+        leNoFiltro = false;
+        EXPECT_EQ(vistosNoFiltro.join(','), "10.25");
+    };
     const auto digita = [&q](const char* campo, const char* texto) { q.FieldByName(campo).SetValue(QString::fromUtf8(texto)); };
     const auto atualiza = [&](const char* sql) {
         db->exec(sql);
@@ -1548,15 +1555,17 @@ TEST_F(Db, EveryChangeOfAValueIsReadBackThroughEveryReading) {
         {"opened", [&] { q.Open(); }, "10.25", "10,25", "10,25", "a"},
         {"a value typed", [&] { q.Edit(); digita("VALOR", "11,6"); }, "11.6", "11,6", "11,60", "a"},
         {"typed over", [&] { digita("VALOR", "11,7"); }, "11.7", "11,7", "11,70", "a"},
-        {"a filter reading the stored value meanwhile", [&] {
-             leNoFiltro = true;
-             q.RecordCount();
-             leNoFiltro = false;
-             EXPECT_EQ(vistosNoFiltro.join(','), "10.25");
-         }, "11.7", "11,7", "11,70", "a"},
+        {"a filter reading the stored value meanwhile", [&] { filtra(); }, "11.7", "11,7", "11,70", "a"},
+        {"the edit cancelled and the record edited again", [&] {
+             q.Cancel();
+             q.Edit();
+         }, "10.25", "10,25", "10,25", "a"},
         {"the edit cancelled", [&] { q.Cancel(); }, "10.25", "10,25", "10,25", "a"},
         {"typed again", [&] { q.Edit(); digita("VALOR", "12,3"); digita("NOME", "x"); }, "12.3", "12,3", "12,30", "x"},
-        {"posted", [&] { q.Post(); }, "12.3", "12,3", "12,30", "x"},
+        {"posted after a filter read the stored value", [&] {
+             filtra();
+             q.Post();
+         }, "12.3", "12,3", "12,30", "x"},
         {"the cached changes cancelled", [&] { q.CancelUpdates(); }, "10.25", "10,25", "10,25", "a"},
         {"typed before a new record", [&] { q.Edit(); digita("VALOR", "13,1"); }, "13.1", "13,1", "13,10", "a"},
         {"a new record in its place", [&] { q.Insert(); }, "", "", "", ""},
