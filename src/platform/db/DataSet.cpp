@@ -1061,8 +1061,8 @@ void DataSet::Post() {
     edit_.limpa();
     insertedAt_ = -1;
     if (!CachedUpdates) r.status = Row::Unmodified;
-    setState(DataSetState::Browse);
-    notifyRecord(nullptr);
+    state_ = DataSetState::Browse;
+    notifyPosted();
     fire(AfterPost);
 }
 
@@ -1300,6 +1300,12 @@ void DataSet::notifyState() {
     mudou();
     if (disableCount_) return missed(nullptr);
     for (auto* o : std::vector<DataSetObserver*>(observers_)) o->stateChanged(*this);
+}
+
+void DataSet::notifyPosted() {
+    mudou();
+    if (disableCount_) return missed(nullptr);
+    for (auto* o : std::vector<DataSetObserver*>(observers_)) o->recordPosted(*this);
 }
 
 // ---------------------------------------------------------------- MemTable

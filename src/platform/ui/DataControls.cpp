@@ -124,6 +124,13 @@ void DataSource::stateChanged(platform::db::DataSet&) {
         if (!l->startingEdit_) l->stateChanged();
     if (OnStateChange) OnStateChange(this);
 }
+void DataSource::recordPosted(platform::db::DataSet&) {
+    if (g_walk) return;
+    for (DataLink* l : std::vector<DataLink*>(links_))
+        if (!l->startingEdit_) l->recordPosted();
+    if (OnStateChange) OnStateChange(this);
+    if (OnDataChange) Dispatch(this, [this] { OnDataChange(this); });
+}
 void DataSource::beforePostRequested(platform::db::DataSet&) {
     for (DataLink* l : std::vector<DataLink*>(links_)) l->commit();
 }

@@ -34,6 +34,9 @@ public:
     // by default the same as a change.
     virtual void recordChanged() { refresh(); }
     virtual void stateChanged() { refresh(); }
+    // The record posted: state and values at once. A control that hears the two differently
+    // says how it takes both.
+    virtual void recordPosted() { refresh(); }
     virtual void commit() {}
     // A control that shows its DataField alone: a change of another value of the record leaves
     // it as it is.
@@ -72,6 +75,7 @@ public:
     void fieldsChanged(platform::db::DataSet&, const std::vector<platform::db::Field*>& fs) override;
     void scrolled(platform::db::DataSet&) override;
     void stateChanged(platform::db::DataSet&) override;
+    void recordPosted(platform::db::DataSet&) override;
     void beforePostRequested(platform::db::DataSet&) override;
 
 private:

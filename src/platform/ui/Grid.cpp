@@ -1156,7 +1156,9 @@ void Grid::syncCurrent() {
     syncing_ = true;
     QModelIndex src = model_->index(ds->RecNo() - 1, std::max(0, SelectedColumn()));
     QModelIndex v = proxy_->mapFromSource(src);
-    if (v.isValid()) {
+    // Selecting the current row again, at every edit and post of its record, goes through the
+    // whole selection for nothing.
+    if (v.isValid() && !jaCorrente(v)) {
         // Several rows picked: moving the current row leaves them picked.
         if (view_->selectionMode() == QAbstractItemView::ExtendedSelection && !picked_.empty())
             view_->selectionModel()->setCurrentIndex(v, QItemSelectionModel::NoUpdate);
@@ -1164,6 +1166,20 @@ void Grid::syncCurrent() {
             view_->setCurrentIndex(v);
     }
     syncing_ = false;
+}
+
+// Whether v is the current index with the selection that making it current would leave.
+bool Grid::jaCorrente(const QModelIndex& v) const {
+    const auto* sm = view_->selectionModel();
+    if (sm->currentIndex() != v) return false;
+    const auto modo = view_->selectionMode();
+    if (modo == QAbstractItemView::NoSelection || (modo == QAbstractItemView::ExtendedSelection && !picked_.empty())) return true;
+    const QItemSelection s = sm->selection();
+    if (s.size() != 1) return false;
+    const QItemSelectionRange& r = s.first();
+    if (view_->selectionBehavior() == QAbstractItemView::SelectRows)
+        return r.top() == v.row() && r.bottom() == v.row() && r.left() == 0 && r.right() == proxy_->columnCount(v.parent()) - 1;
+    return r.width() == 1 && r.height() == 1 && r.topLeft() == v;
 }
 
 int Grid::ViewRowCount() const { return proxy_->rowCount(); }
