@@ -1,30 +1,29 @@
 // The third-generation import screen's item mapping: leaving the entry category of an NF-e 4.00
 // of 10 and of 990 items (the most its layout allows), every item's product learned for a
 // material, from what the category learned (automatic taxes off) and from the entry-tax rules
-// (on), in ms per item and statements per item, beside the bare reading of the same rows: the
-// item list walked and each item's texts kept as a row of texts, and what the mapping looks up
-// read by one statement per table (the supplier's products, the category's learned rows, its
-// PIS/COFINS defaults; or the three rules) on a raw connection, the rows kept in plain maps. One
-// lookup per table and document against one per item would be the tables times the items.
-// Needs the test cluster (scripts/pg start test) and its template database.
-
-#include <pugixml.hpp>
+// (on), in ms per item and statements per item, beside the bare mapping (MapeamentoNu.h): the
+// very statements the mapping sent (the category, its learned rows, the supplier's products, the
+// materials, the PIS/COFINS defaults or the three rules, the checks of the codes) sent again on
+// a raw connection, and each item's row built from the document and the rows read, its figures
+// parsed and its codes and material looked up. One lookup per table and document against one per
+// item would be the tables times the items. Needs the test cluster (scripts/pg start test) and
+// its template database. Goal: at most 3x the bare mapping and flat from 10 to 990 items.
 
 #include <chrono>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Aplicacao.h"
 #include "BenchBiblioteca.h"
+#include "MapeamentoNu.h"
+#include "Reenvio.h"
 #include "fixtures/DocumentosFornecedorV3.h"
 #include "frame/NumEdit.h"
 #include "frame/U_NotaEntrada.h"
-#include "purchase/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo_SQL.h"
 #include "purchase/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
-#include "purchase/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_SQL.h"
-#include "purchase/taxrules/U_RegraImpostoEntrada_SQL.h"
 
 using Clock = std::chrono::steady_clock;
 
@@ -63,49 +62,6 @@ const char kFixture[] =
     "(4875, 4875, DATE '2026-01-01', '01', '101', '70', 0, 0, 0, 0, 0, 'BENCH', velmo.sysdate());"
     "ANALYZE;";
 
-void le(PGresult* r, std::map<std::string, std::string>& m, int chave = 0, int valor = 1) {
-    for (int i = 0; i < PQntuples(r); ++i) m.emplace(PQgetvalue(r, i, chave), PQgetvalue(r, i, valor));
-    PQclear(r);
-}
-
-// The bare side: the items walked and their texts kept; each table the mapping reads, read once.
-double bare(bench::Bare& b, const QByteArray& xml, bool automatico, int vezes) {
-    const auto t0 = Clock::now();
-    std::size_t soma = 0;
-    for (int v = 0; v < vezes; ++v) {
-        pugi::xml_document d;
-        d.load_buffer(xml.constData(), size_t(xml.size()));
-        pugi::xml_node inf = d.document_element().child("NFe").child("infNFe");
-        std::string codigos = "{";
-        std::vector<std::vector<std::string>> linhas;
-        for (pugi::xml_node det = inf.child("det"); det; det = det.next_sibling("det")) {
-            std::vector<std::string>& linha = linhas.emplace_back();
-            for (pugi::xml_node f = det.child("prod").first_child(); f; f = f.next_sibling()) linha.emplace_back(f.child_value());
-            for (pugi::xml_node imposto = det.child("imposto").first_child(); imposto; imposto = imposto.next_sibling())
-                for (pugi::xml_node grupo = imposto.first_child(); grupo; grupo = grupo.next_sibling())
-                    for (pugi::xml_node f = grupo.first_child(); f; f = f.next_sibling()) linha.emplace_back(f.child_value());
-            codigos += std::string(codigos.size() > 1 ? "," : "") + '"' + det.child("prod").child_value("cProd") + '"';
-        }
-        codigos += '}';
-        for (const auto& l : linhas) soma += l.size();
-        std::map<std::string, std::string> produtos, aprendidos, pisCofins, regras;
-        le(b.query("produtos", {{"CNPJ", "11222333000181"}, {"CODIGOS", codigos}}), produtos);
-        le(b.query("aprendidos", {{"SEQUENCIAL_CATEGORIA_ENTRADA", "4875"}}), aprendidos, 1, 2);
-        if (automatico) {
-            const std::initializer_list<std::pair<const char*, std::string>> comuns = {
-                {"SEQUENCIAL_CATEGORIA_ENTRADA", "4875"}, {"UF_ORIGEM", "PR"}, {"UF_DESTINO", "SP"}, {"NATUREZA_ESTABELECIMENTO", "0"},
-                {"ENQUADRAMENTO_ESTABELECIMENTO", "0"}, {"ID_CLASSIFICACAO_FISCAL", "0"}, {"ID_ENTIDADE", "9471"},
-                {"DATA_ENTRADA", "2026-12-16"}};
-            for (const char* r : {"icms", "ipi", "piscofins"}) le(b.query(r, comuns), regras);
-        } else {
-            le(b.query("piscofins_padrao", {{"SEQUENCIAL_CATEGORIA_ENTRADA", "4875"}, {"CODIGO_EMPRESA", "1"}}), pisCofins);
-        }
-        soma += produtos.size() + aprendidos.size() + pisCofins.size() + regras.size();
-    }
-    if (soma == 0) std::printf("(nothing read)\n");
-    return bench::seconds(t0, Clock::now()) * 1000 / vezes;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -113,13 +69,7 @@ int main(int argc, char** argv) {
     bench::Biblioteca lib("velmo_bench_mapeamento_v3", kQuem, kFixture, 1);
     auto& db = lib.db();
     PGconn* cru = bench::connect(lib.dsn(), kQuem);
-    bench::Bare b(cru, kQuem);
-    b.prepare("produtos", purchase::Q_ProdutoFornecedorV3_SQL);
-    b.prepare("aprendidos", purchase::Q_AprendidosCategoria_SQL);
-    b.prepare("piscofins_padrao", purchase::Q_DeParaPisCofinsV3_SQL);
-    b.prepare("icms", purchase::taxrules::BuscaParametroImpostoEntradaICMS_SQL);
-    b.prepare("ipi", purchase::taxrules::BuscaParametroImpostoEntradaIPI_SQL);
-    b.prepare("piscofins", purchase::taxrules::BuscaParametroImpostoEntradaPISCOFINS_SQL);
+    bench::MapeamentoNu b(cru, kQuem);
     double pior = 0;
     for (bool automatico : {false, true}) {
         bench::mustRun(lib.conn, automatico ? "UPDATE velmo.config_velmo SET inicio_imposto_entrada_auto = DATE '2026-01-01'"
@@ -132,6 +82,7 @@ int main(int argc, char** argv) {
             const int vezes = n > 100 ? 5 : 50;
             long long comandos = 0;
             Clock::duration passe{};
+            std::vector<platform::db::SentStatement> enviadas;
             for (int v = 0; v < vezes; ++v) {
                 auto* t = platform::ui::Form::Create<purchase::TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>(nullptr);
                 t->CodigoEmpresa = 1;
@@ -146,25 +97,29 @@ int main(int argc, char** argv) {
                 t->HabilitaDesabilitaImpostoEntradaAutomatico();
                 t->edt_CategoriaEntrada->setText(QStringLiteral("4875"));
                 const long long antes = db.log().count();
+                std::optional<bench::GravaEnviadas> grava;
+                if (v == 0) grava.emplace(db, enviadas);
                 const auto t0 = Clock::now();
                 t->edt_CategoriaEntradaExit(t->edt_CategoriaEntrada);
                 passe += Clock::now() - t0;
+                grava.reset();
                 comandos += db.log().count() - antes;
                 if (t->RxMemoryData->RecordCount() != n) std::printf("(%d rows built of %d)\n", t->RxMemoryData->RecordCount(), n);
                 velmo::ImportacaoXMLEmAndamento = false;
                 t->Free();
             }
             const double nosso = std::chrono::duration<double, std::milli>(passe).count() / vezes;
-            const double puro = bare(b, xml, automatico, vezes * 4);
+            const double puro = b.ms(xml, enviadas, vezes * 4);
             std::printf("%s: automatic taxes %s, NF-e items %d: the mapping %.4f ms per item (%.1f statements a mapping, %.3f per item), "
-                        "a bare reading %.4f ms per item (%.2fx)\n",
+                        "the bare mapping %.4f ms per item (%.2fx)\n",
                         kQuem, automatico ? "on" : "off", n, nosso / n, double(comandos) / vezes, double(comandos) / vezes / n, puro / n,
                         nosso / puro);
             if (n > 100) pior = std::max(pior, nosso / puro);
         }
     }
     PQfinish(cru);
-    std::printf("ratio %.2f (ours/bare reading: items walked, each table read once; 990 items, the worse of automatic taxes off and on)\n",
+    std::printf("ratio %.2f (ours/bare mapping: the same statements sent again, the items walked and their rows built; 990 items, the worse "
+                "of automatic taxes off and on)\n",
                 pior);
     return 0;
 }

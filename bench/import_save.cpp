@@ -20,14 +20,18 @@
 // transactions hold their locks (from the first write to the commit, sampled from a second
 // connection). And the freight entry's CT-e entered unattended (through the registry the
 // library's start-up fills: loaded, mapped, saved, the screen never shown) 10 and 1,000 times,
-// each a CT-e of its own, in ms and statements per CT-e beside the bare writing of the very rows
-// it wrote; goal: at most 3x and flat from 10 to 1,000.
+// each a CT-e of its own and each size one run as the freight entry's loop makes it (the hidden
+// note list kept from one CT-e to the next, its freeing counted), in ms and statements per CT-e
+// beside the bare writing of the very rows it wrote; goal: at most 3x and flat from 10 to 1,000.
+// `bench_import_save cte [N]` runs that row alone (N CT-e), for a profile.
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -396,8 +400,11 @@ std::string EscritaCruaDoCTe(PGconn* cru, long long nota) {
                                 {{"id_nota_entrada_documentos", "nextval('velmo_mat.sq_nota_entrada_documentos')"}, {"sequencial_nota_entrada", nova}});
 }
 
-// The freight entry's CT-e entered unattended, 10 and then 1,000 CT-e of their own; the ratio to
-// the bare writing at 1,000.
+// The sizes of the run (a profile may ask for one of its own).
+std::vector<int> kTamanhosCTe = {10, 1000};
+
+// The freight entry's CT-e entered unattended, 10 and then 1,000 CT-e of their own, each size one
+// run as the freight entry's loop makes it; the ratio to the bare writing at 1,000.
 double CTeSemUsuario(bench::Biblioteca& lib, PGconn* cru, const std::string& ufEmpresa) {
     auto& db = lib.db();
     // The parameter's situations map the freight, not the entry-tax rules.
@@ -405,9 +412,12 @@ double CTeSemUsuario(bench::Biblioteca& lib, PGconn* cru, const std::string& ufE
     bench::mustRun(cru, std::string(kCTeFrete) + "UPDATE velmo.config_velmo SET inicio_imposto_entrada_auto = NULL", kQuem);
     double razao = 0;
     int numero = 5360000;
-    for (int n : {10, 1000}) {
+    for (int n : kTamanhosCTe) {
         long long comandos = 0;
         Clock::duration entrada{}, pura{};
+        // One run of the documents, as the freight entry's loop makes it; its end (the screens it
+        // kept freed) is counted with them.
+        std::optional<velmo::LoteImportacaoXML> lote(std::in_place);
         for (int v = 0; v < n; ++v, ++numero) {
             fakes::CTeFornecedor c;
             c.numero = QString::number(numero);
@@ -452,6 +462,9 @@ double CTeSemUsuario(bench::Biblioteca& lib, PGconn* cru, const std::string& ufE
             bench::mustRun(cru, "BEGIN;" + escrita + "COMMIT;", kQuem);
             pura += Clock::now() - t1;
         }
+        const auto fim = Clock::now();
+        lote.reset();
+        entrada += Clock::now() - fim;
         const double nosso = std::chrono::duration<double, std::milli>(entrada).count() / n;
         const double puro = std::chrono::duration<double, std::milli>(pura).count() / n;
         std::printf("%s CT-e unattended, %d documents: %.3f ms per CT-e (%.1f statements per CT-e), the bare writing of its rows %.3f ms per CT-e "
@@ -558,6 +571,12 @@ int main(int argc, char** argv) {
         PQfinish(cru);
         return razao;
     };
+    // `cte [N]`: the unattended CT-e row alone (N CT-e), for a profile.
+    if (argc > 1 && std::string(argv[1]) == "cte") {
+        if (argc > 2) kTamanhosCTe = {std::atoi(argv[2])};
+        std::printf("ratio %.2f (ours/bare writing of the CT-e's rows)\n", linha(CTeSemUsuario));
+        return 0;
+    }
     double pior = 0;
     for (const Geracao& g : kGeracoes)
         pior = std::max(pior, linha([&g](bench::Biblioteca& lib, PGconn* cru, const std::string& uf) { return Gravacao(lib, cru, uf, g); }));

@@ -1,5 +1,7 @@
 #include "frame/U_NotaEntrada.h"
 
+#include <vector>
+
 #include "frame/U_Telas.h"
 #include "frame/U_VELMO.h"
 #include "platform/rtl/Errors.h"
@@ -12,6 +14,38 @@ namespace velmo {
 bool ImportacaoXMLEmAndamento = false;
 bool NotaGeradaPorXML = false;
 bool ImportacaoComInconsistencia = false;
+
+namespace {
+int lotesAbertos = 0;
+std::vector<std::function<void()>>& liberacoesDoLote() {
+    static std::vector<std::function<void()>> l;
+    return l;
+}
+}  // namespace
+
+LoteImportacaoXML::LoteImportacaoXML() { ++lotesAbertos; }
+
+LoteImportacaoXML::~LoteImportacaoXML() {
+    if (--lotesAbertos > 0) return;
+    auto liberacoes = std::move(liberacoesDoLote());
+    liberacoesDoLote().clear();
+    for (auto i = liberacoes.rbegin(); i != liberacoes.rend(); ++i) {
+        try {
+            (*i)();
+        } catch (...) {
+        }
+    }
+}
+
+bool LoteImportacaoXML::Aberto() { return lotesAbertos > 0; }
+
+void LoteImportacaoXML::AoTerminar(std::function<void()> libera) {
+    if (!Aberto()) {
+        libera();
+        return;
+    }
+    liberacoesDoLote().push_back(std::move(libera));
+}
 
 bool UtilizaImpostoEntradaAutomatico() { return !RetornaInicioImpostoEntradaAutomatico().isNull(); }
 

@@ -27,6 +27,21 @@ extern bool NotaGeradaPorXML;
 // commit); an unattended caller then records the note as imported with inconsistencies.
 extern bool ImportacaoComInconsistencia;
 
+// A run of unattended imports, a caller's loop over its documents: while one is open, the
+// hidden screens an import makes for its save are kept for the run's next document instead of
+// built again for each, and freed when the outermost run ends (also after an exception).
+class LoteImportacaoXML {
+public:
+    LoteImportacaoXML();
+    ~LoteImportacaoXML();
+    LoteImportacaoXML(const LoteImportacaoXML&) = delete;
+    LoteImportacaoXML& operator=(const LoteImportacaoXML&) = delete;
+    static bool Aberto();
+    // `libera` runs when the outermost run ends, the last given first; a failure there is
+    // dropped (the run's documents are stored by then).
+    static void AoTerminar(std::function<void()> libera);
+};
+
 // True when the configuration row's `inicio_imposto_entrada_auto` is set (the automatic entry
 // taxes are in use); false when it is empty or there is no row.
 bool UtilizaImpostoEntradaAutomatico();

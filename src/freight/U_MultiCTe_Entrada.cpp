@@ -107,6 +107,7 @@ void TF_MultiCTe::ImportaXmlMultiCTE(const QVariant& CodigoEmpresa, const QStrin
 void TF_MultiCTe::ImportaCTesMultiCTe() {
     auto& n = *Q_NotasFiscais;
     const QVariant empresa = Q_Romaneio->FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value();
+    velmo::LoteImportacaoXML lote;
     for (n.First(); !n.Eof(); n.Next()) {
         const QString situacao = campoEntrada(n, "SITUACAO");
         if ((situacao != QLatin1String("A") && situacao != QLatin1String("T")) || campoEntrada(n, "CTE_SITUACAO") != QLatin1String("A")) continue;

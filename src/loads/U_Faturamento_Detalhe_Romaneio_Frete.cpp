@@ -673,6 +673,12 @@ void FreteRomaneio::validarFreteContainer(bool recalcularTotal) {
 
 void FreteRomaneio::b_CalcularFreteClick(QObject*) {
     if (!perguntaFrete(QStringLiteral("Deseja calcular o frete ?"))) return;
+    const QString fechado = QStringLiteral("ATENÇÃO: Este romaneio já foi fechado e não poderá ser recalculado. Para realizar esta "
+                                           "operação deverá ser desfeito o fechamento do mesmo !");
+    // Another station may have closed the freight since this one read the load: neither the save
+    // below nor the calculation may undo that closing.
+    if (Sql(sqlFrete(Q_FreteFechadoGravado_SQL)).Bind("SEQUENCIAL_ROMANEIO", romaneio()).Value().toInt() > 0)
+        erroFrete(fechado);
     if (t_.rom().Editing()) {
         t_.Grava();
         t_.rom().Edit();
@@ -682,8 +688,7 @@ void FreteRomaneio::b_CalcularFreteClick(QObject*) {
         erroFrete(QStringLiteral("ATENÇÃO: Tabela Preço Frete configurada como \"Faixa Kg\". O Frete poderá ser calculado somente no "
                             "programa de Fechamento Frete Venda."));
     if (Fechado())
-        erroFrete(QStringLiteral("ATENÇÃO: Este romaneio já foi fechado e não poderá ser recalculado. Para realizar esta operação deverá "
-                            "ser desfeito o fechamento do mesmo !"));
+        erroFrete(fechado);
     if (campo("VALOR_FRETE_TABELA").AsDecimal().isZero())
         erroFrete(QStringLiteral("ATENÇÃO: Para calcular o frete é necessário informar o ") + LbValorFrete->text() +
              QStringLiteral(", existente no quadro \"Fretes\" !"));

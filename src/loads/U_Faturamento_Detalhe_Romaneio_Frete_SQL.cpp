@@ -181,6 +181,8 @@ const char Q_FreteContainer_SQL[] =
     "SELECT COALESCE(MAX(C.VALOR_FRETE), 0) VALOR_FRETE, COUNT(DISTINCT C.NUMERO_CONTAINER) QUANTIDADE "
     "  FROM VELMO_VEN.CONTAINER C JOIN VELMO_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = C.SEQUENCIAL_PEDIDO "
     " WHERE P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO";
+const char Q_FreteFechadoGravado_SQL[] =
+    "SELECT COUNT(*) FROM VELMO_VEN.ROMANEIO R WHERE R.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO AND R.DATA_FECHAMENTO_FRETE IS NOT NULL";
 const char Q_CalcularFreteAutomatico_SQL[] = "CALL VELMO_VEN.PKG_ROMANEIO__CALCULAR_FRETE_AUTOMATICO(:SEQUENCIAL_ROMANEIO)";
 const char Q_CalcularFreteManual_SQL[] = "CALL VELMO_VEN.PKG_ROMANEIO__CALCULAR_FRETE_MANUAL(:SEQUENCIAL_ROMANEIO)";
 const char Q_PermissaoFreteUsuario_SQL[] =
@@ -246,6 +248,7 @@ VELMO_SQL_CATALOG(DetalheRomaneioFrete, Q_PedidoFrete_Modify_SQL);
 VELMO_SQL_CATALOG(DetalheRomaneioFrete, Q_FretePedidoAutomatico_SQL);
 VELMO_SQL_CATALOG(DetalheRomaneioFrete, Q_FretePedidoAutomatico_Modify_SQL);
 VELMO_SQL_CATALOG(DetalheRomaneioFrete, Q_FreteContainer_SQL);
+VELMO_SQL_CATALOG(DetalheRomaneioFrete, Q_FreteFechadoGravado_SQL);
 VELMO_SQL_CATALOG(DetalheRomaneioFrete, Q_CalcularFreteAutomatico_SQL);
 VELMO_SQL_CATALOG(DetalheRomaneioFrete, Q_CalcularFreteManual_SQL);
 VELMO_SQL_CATALOG(DetalheRomaneioFrete, Q_PermissaoFreteUsuario_SQL);

@@ -24,6 +24,8 @@ extern const char Q_FretePedidoAutomatico_SQL[];
 extern const char Q_FretePedidoAutomatico_Modify_SQL[];
 // Highest freight and number of containers of a load's orders (SEQUENCIAL_ROMANEIO).
 extern const char Q_FreteContainer_SQL[];
+// 1 when the load (SEQUENCIAL_ROMANEIO) has its freight closed as stored, 0 otherwise.
+extern const char Q_FreteFechadoGravado_SQL[];
 // The freight calculations of a load (SEQUENCIAL_ROMANEIO).
 extern const char Q_CalcularFreteAutomatico_SQL[];
 extern const char Q_CalcularFreteManual_SQL[];

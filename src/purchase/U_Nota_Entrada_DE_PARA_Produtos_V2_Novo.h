@@ -369,6 +369,9 @@ protected:
     // The first value of a statement; during a pass over many rows the same statement with the
     // same values is read once (the registers it reads do not change under a pass).
     QVariant consultaValor(const char* sql, const platform::db::Params& valores);
+    // As consultaValor for a statement of one parameter: within a pass a code read already costs
+    // no parameter list and no key of its own.
+    QVariant consultaCodigo(const char* sql, const char* parametro, const QString& codigo);
 
 public:
 
@@ -506,7 +509,8 @@ private:
     };
     std::unordered_map<QString, MaterialFornecedor> materiaisFornecedor_;
     std::unordered_map<QString, std::optional<DadosMaterial>> materiais_;
-    std::unordered_map<QString, QVariant> consultas_;
+    // A pass's answers by statement text, then by its values joined.
+    std::unordered_map<const char*, std::unordered_map<QString, QVariant>> consultas_;
     bool completaLinha(bool todas);
     void escolhePara(QObject* sender, int tipo, const char* campo);
     // The lookup button of an items-grid column (null: the column has none).

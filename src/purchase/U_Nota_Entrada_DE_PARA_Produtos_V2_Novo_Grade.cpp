@@ -45,7 +45,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::verificaRegraCfop() {
     SQLRegraCFOPNFE.clear();
     SQLRegraCFOPNFEPrefixo.clear();
     if (!ExisteRegraNFE) return;
-    SQLRegraCFOPNFE = TextoSql(Q_PesquisaCfopRegra_SQL);
+    // Checked on every row of a pass: the text is made once.
+    static const QString regra = TextoSql(Q_PesquisaCfopRegra_SQL);
+    SQLRegraCFOPNFE = regra;
     SQLRegraCFOPNFEPrefixo = QString(QChar(primeiro.unicode() - 4));
 }
 
@@ -282,7 +284,7 @@ QString TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::prefixoRecusa() const {
 
 // The kind of taxation of a situation (null: not in the register).
 QVariant TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::tributacao(const char* sql, const QString& codigo) {
-    return consultaValor(sql, {{"CODIGO", codigo}});
+    return consultaCodigo(sql, "CODIGO", codigo);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::RxMemoryDataIcmsParaValidate(Field& f) {

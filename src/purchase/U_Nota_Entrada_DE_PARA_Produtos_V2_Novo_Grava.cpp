@@ -4,6 +4,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
 
 #include <algorithm>
 #include <map>
@@ -137,7 +138,16 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::B_GravaClick(QObject*) {
     // The save's closing steps and the cost update work on the browser and its note screen: a
     // screen opened without them (by name) has them made for the save.
     std::unique_ptr<TF_Nota_Entrada_Novo, void (*)(TF_Nota_Entrada_Novo*)> navegadorProprio(nullptr, [](TF_Nota_Entrada_Novo* f) { f->Free(); });
-    if (geracao_.gravacaoAbreNota && !F_Nota_Entrada_Novo.get()) navegadorProprio.reset(Form::Create<TF_Nota_Entrada_Novo>(nullptr));
+    if (geracao_.gravacaoAbreNota && !F_Nota_Entrada_Novo.get()) {
+        auto* navegador = Form::Create<TF_Nota_Entrada_Novo>(nullptr);
+        // Built again for each document of an unattended run, they would cost more than its save.
+        if (semUsuarioGravacao() && velmo::LoteImportacaoXML::Aberto())
+            velmo::LoteImportacaoXML::AoTerminar([guardado = QPointer<TF_Nota_Entrada_Novo>(navegador)] {
+                if (guardado) guardado->Free();
+            });
+        else
+            navegadorProprio.reset(navegador);
+    }
 
     // 3. Everything from here on is one transaction: a caller's open one is used as it is.
     // 24.1 commits once every row is written; a failure rolls everything back.

@@ -73,11 +73,23 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::fimLote() {
 
 QVariant TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::consultaValor(const char* sql, const platform::db::Params& valores) {
     if (lotes_ == 0) return Sql(sql, valores).Value();
-    QString chave = QString::number(quintptr(sql));
-    for (int i = 0; i < valores.count(); ++i) chave += u'\x1f' + valores[i].name() + u'=' + valores[i].value().toString();
-    const auto i = consultas_.find(chave);
-    if (i != consultas_.end()) return i->second;
-    return consultas_.emplace(chave, Sql(sql, valores).Value()).first->second;
+    // A text always names the same parameters: its values alone tell its answers apart.
+    QString chave;
+    for (int i = 0; i < valores.count(); ++i) {
+        if (i) chave += u'\x1f';
+        chave += valores[i].value().toString();
+    }
+    auto& doTexto = consultas_[sql];
+    const auto i = doTexto.find(chave);
+    if (i != doTexto.end()) return i->second;
+    return doTexto.emplace(chave, Sql(sql, valores).Value()).first->second;
+}
+
+QVariant TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::consultaCodigo(const char* sql, const char* parametro, const QString& codigo) {
+    if (lotes_ > 0)
+        if (const auto t = consultas_.find(sql); t != consultas_.end())
+            if (const auto i = t->second.find(codigo); i != t->second.end()) return i->second;
+    return consultaValor(sql, {{parametro, codigo}});
 }
 
 QStringList TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ordensDoMemo() const {

@@ -14,6 +14,7 @@
 #include <set>
 #include <sstream>
 
+#include "fixtures/Aba.h"
 #include "billing/U_Faturamento.h"
 #include "billing/U_Faturamento_Detalhe.h"
 #include "billing/U_Faturamento_Impressao_Parametros.h"
@@ -181,22 +182,26 @@ TEST_F(BillingScreen, TimerFollowsTheAutomaticSearchParameter) {
     EXPECT_EQ(f.Timer1->Interval(), 60000);
 
     // A tick of a "FRIG" company searches; not while the panel notes are shown.
-    f.Timer1Timer(f.Timer1);
+    ASSERT_TRUE(f.Timer1->Enabled());
+    f.Timer1->Expira();
     EXPECT_TRUE(f.Q_Romaneio->Active());
     EXPECT_EQ(f.vTimerAtivo, 0);
     f.Q_Romaneio->Close();
     f.setExibindoNotasPaineis(1);
-    f.Timer1Timer(f.Timer1);
+    ASSERT_TRUE(f.Timer1->Enabled());
+    f.Timer1->Expira();
     EXPECT_FALSE(f.Q_Romaneio->Active());
     f.setExibindoNotasPaineis(0);
 
     // On the consultation tab a tick does not reload the note list; the user's search does.
-    f.pgcPrincipal->SetActivePage(f.tbsConsulta);
-    f.Timer1Timer(f.Timer1);
+    ASSERT_TRUE(testes::clicaAba(f.tbsConsulta));
+    ASSERT_TRUE(f.Q_ConsultaNFe->Active());  // the tab's own search on opening
+    f.Q_ConsultaNFe->Close();
+    f.Timer1->Expira();
     EXPECT_FALSE(f.Q_ConsultaNFe->Active());
     f.B_Localiza->Press();
     EXPECT_TRUE(f.Q_ConsultaNFe->Active());
-    f.pgcPrincipal->SetActivePage(f.tbsFaturamento);
+    ASSERT_TRUE(testes::clicaAba(f.tbsFaturamento));
 
     // An action that opens another screen: off while it runs, on again after (a billed load
     // ticked, so that the hand-off passes its checks).
@@ -234,7 +239,8 @@ TEST_F(BillingScreen, TimerFollowsTheAutomaticSearchParameter) {
     EXPECT_EQ(f.vRamoAtividade, "OUTR");
     f.Q_Romaneio->Close();
     f.AdrockDateTimeEdit3->SetDate(QDate());
-    f.Timer1Timer(f.Timer1);
+    ASSERT_TRUE(f.Timer1->Enabled());
+    f.Timer1->Expira();
     EXPECT_FALSE(f.Q_Romaneio->Active());
     EXPECT_EQ(f.AdrockDateTimeEdit3->Date(), hoje);
 
@@ -263,7 +269,7 @@ TEST_F(BillingScreen, NoteConsultationListsTheStatesOfTheTickedBoxes) {
     // A stale key 0 of another screen does not leak into the list.
     velmo::LimpaClausulaIn(0);
     velmo::InsereClausulaIn(0, QStringLiteral("G"));
-    f.pgcPrincipal->SetActivePage(f.tbsConsulta);
+    ASSERT_TRUE(testes::clicaAba(f.tbsConsulta));
     f.B_Localiza->Press();
     ASSERT_TRUE(f.Q_ConsultaNFe->Active());
     EXPECT_EQ(f.Q_ConsultaNFe->RecordCount(), 5);
@@ -377,6 +383,7 @@ TEST_F(BillingScreen, PeriodComboSetsTheDatesAndTheCustomPeriodWaitsForTheUser) 
 
 TEST_F(BillingScreen, DateControlLabelShowsTheSituationOfTheBillingDate) {
     parametro("ativar_controle_dt_faturamento", 1, 1);
+    parametro("pesquisa_automatica_romaneio", 1, 1);  // the timer that ticks below
     db().exec("INSERT INTO velmo_fis.controle_data_faturamento (id_controle_data_faturamento, codigo_empresa, "
               "data_faturamento, situacao) VALUES (9001, 1, :d1, 'P'), (9002, 1, :d2, 'F'), (9003, 1, :d3, 'A')",
               {{"d1", QDateTime(hoje.addDays(-3), QTime())}, {"d2", QDateTime(hoje.addDays(-2), QTime())},
@@ -413,7 +420,8 @@ TEST_F(BillingScreen, DateControlLabelShowsTheSituationOfTheBillingDate) {
     }
     // A tick refreshes the hidden plain field only; the user's date stays.
     f.AdrockDateTimeEdit3_new->TypeText(hoje.addDays(-2).toString("dd/MM/yyyy"));
-    f.Timer1Timer(f.Timer1);
+    ASSERT_TRUE(f.Timer1->Enabled());
+    f.Timer1->Expira();
     EXPECT_EQ(f.AdrockDateTimeEdit3->Date(), hoje.addDays(-1));
     EXPECT_EQ(f.AdrockDateTimeEdit3_new->Date(), hoje.addDays(-2));
 }
@@ -632,9 +640,10 @@ TEST_F(BillingScreen, LoadListSortsByDateThenLoadAndTheOtherTabsStartAsTheyShoul
     }
 
     // The load-building tab: customer-name captions by the company's choice, editing off while no
-    // order is in the load being built.
-    f.pgcPrincipal->SetActivePage(f.tbsRomaneio);
-    f.pgcPrincipalChange(f.pgcPrincipal);
+    // order is in the load being built. The tab is there for a company on the simplified expedition.
+    parametro("expedicao_manual_simplificada", 1);
+    ASSERT_TRUE(f.EscolheEmpresa(demo::Empresa));
+    ASSERT_TRUE(testes::clicaAba(f.tbsRomaneio));
     EXPECT_EQ(f.edtRomaneio->text(), "Novo");
     for (Grid* v : {f.viewPedidosExpedidos, f.viewRomaneio})
         EXPECT_EQ(v->Columns()[v->ColumnIndex("NOME_CLIENTE")].Caption, "Nome Fantasia") << v->objectName().toStdString();
@@ -657,11 +666,11 @@ TEST_F(BillingScreen, TickHelpersWorkOnTheRowsTheGridShows) {
     f.DataIniMDFe->SetDate(hoje.addDays(-1));
     f.DataFimMDFe->SetDate(hoje);
     f.cbMDFeEmitidos->SetChecked(true);
-    f.pgcPrincipal->SetActivePage(f.tbsMDFe);
+    ASSERT_TRUE(testes::clicaAba(f.tbsMDFe));
     f.B_Localiza->Press();
     f.dtInicialConsulta->SetDate(hoje.addDays(-1));
     f.dtFinalConsulta->SetDate(hoje);
-    f.pgcPrincipal->SetActivePage(f.tbsConsulta);
+    ASSERT_TRUE(testes::clicaAba(f.tbsConsulta));
     f.B_Localiza->Press();
 
     // Ticks per value of a column, read from the dataset with the filter off.
@@ -760,13 +769,15 @@ TEST_F(BillingScreen, TheListLeavesThePanelsDrillDownAtTheNextSearchAndTheTimerS
     f.B_Localiza->Click();
     f.setExibindoNotasPaineis(1);
     f.Q_Romaneio->Close();
-    f.Timer1Timer(f.Timer1);
+    ASSERT_TRUE(f.Timer1->Enabled());
+    f.Timer1->Expira();
     EXPECT_FALSE(f.Q_Romaneio->Active());  // the drilled-down list stays
 
     // The user's next search of the list ends that mode; the ticks search again.
     f.B_Localiza->Press();
     EXPECT_EQ(f.exibindoNotasPaineis(), 0);
     f.Q_Romaneio->Close();
-    f.Timer1Timer(f.Timer1);
+    ASSERT_TRUE(f.Timer1->Enabled());
+    f.Timer1->Expira();
     EXPECT_TRUE(f.Q_Romaneio->Active());
 }

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "fixtures/Aba.h"
 #include "billing/U_Faturamento.h"
 #include "FaturamentoTeste.h"
 #include "fixtures/LayoutCheck.h"
@@ -26,8 +27,7 @@ TEST_F(DemoExpedicao, ItsCompanyOpensOnTheExpeditionTabAndItsShippedOrdersWaitFo
     EXPECT_EQ(f.pgcPrincipal->ActivePage(), f.tbsExpedicao);
     EXPECT_FALSE(f.Timer1->Enabled());
 
-    f.pgcPrincipal->SetActivePage(f.tbsRomaneio);
-    f.pgcPrincipalChange(f.pgcPrincipal);
+    ASSERT_TRUE(testes::clicaAba(f.tbsRomaneio));
     EXPECT_EQ(f.edtRomaneio->text(), "Novo");
     std::set<long long> pedidos;
     for (int r = 0; r < f.viewPedidosExpedidos->ViewRowCount(); ++r)

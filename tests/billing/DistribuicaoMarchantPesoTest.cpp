@@ -5,6 +5,7 @@
 #include <chrono>
 #include <thread>
 
+#include "fixtures/Aba.h"
 #include "DistribuicaoMarchantTeste.h"
 #include "billing/U_DistribuicaoMarchantPeso.h"
 #include "fixtures/LayoutCheck.h"
@@ -305,8 +306,7 @@ TEST_F(DistribuicaoMarchantPeso, TheBillingScreenOfACompanyByWeightOpensThisScre
     ASSERT_EQ(fat.CodigoSelecionado(), demo::EmpresaExpedicaoSimplificada);
     // The company opens on its expedition tab; its loads are on the billing tab.
     for (auto* c : {fat.cbPendentes, fat.cbAptosFaturar}) c->SetChecked(true);
-    fat.pgcPrincipal->SetActivePage(fat.tbsFaturamento);
-    fat.pgcPrincipalChange(fat.pgcPrincipal);
+    ASSERT_TRUE(testes::clicaAba(fat.tbsFaturamento));
     ASSERT_TRUE(fat.Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", demo::RomaneioMarchantPeso));
     fat.AtualizaBotoesRomaneio();
     ASSERT_TRUE(fat.b_distribuir->isVisible());

@@ -238,6 +238,7 @@ TEST_F(DocumentosInconsistentes, ScreenAndColumns) {
 }
 
 TEST_F(DocumentosInconsistentes, ExibirNotasShowsTheLoadListsOfTheNotes) {
+    db().exec(parametros::vendas("pesquisa_automatica_romaneio", 1, demo::Empresa));  // the timer that ticks below
     auto& f = abre();
     // The billing screen on "Hoje" with only the pending loads: load 11 is yesterday's.
     ASSERT_EQ(f.ComboPeriodo->ItemIndex(), int(TF_Faturamento::Hoje));
@@ -269,6 +270,7 @@ TEST_F(DocumentosInconsistentes, ExibirNotasShowsTheLoadListsOfTheNotes) {
     EXPECT_TRUE(q.Locate("SEQUENCIAL_ROMANEIO", demo::RomaneioFaturado));
     // The timer leaves the list alone meanwhile.
     const int linhas = q.RecordCount();
-    f.Timer1Timer(f.Timer1);
+    ASSERT_TRUE(f.Timer1->Enabled());
+    f.Timer1->Expira();
     EXPECT_EQ(q.RecordCount(), linhas);
 }

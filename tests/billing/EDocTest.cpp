@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "fixtures/Aba.h"
 #include "FaturamentoTeste.h"
 #include "billing/U_Faturamento_Servicos.h"
 #include "fixtures/Demo.h"
@@ -147,7 +148,7 @@ protected:
         f.ComboPeriodo->SetItemIndex(TF_Faturamento::PeriodoPersonalizado);
         f.DataInicial->SetDate(hoje.addDays(-1));
         f.DataFinal->SetDate(hoje);
-        f.pgcPrincipal->SetActivePage(f.tbsFaturamento);
+        ASSERT_TRUE(testes::clicaAba(f.tbsFaturamento));
         f.B_Localiza->Press();
     }
     // The manifests of yesterday and today in every state.
@@ -157,13 +158,13 @@ protected:
         f.DataFimMDFe->SetDate(hoje);
         for (auto* c : {f.cbSemMDFe, f.cbMDFeAbertos, f.cbMDFeEmitidos, f.cbMDFeDenegados, f.cbMDFeCancelados, f.cbMDFeEncerrados})
             c->SetChecked(true);
-        f.pgcPrincipal->SetActivePage(f.tbsMDFe);
+        ASSERT_TRUE(testes::clicaAba(f.tbsMDFe));
         f.B_Localiza->Press();
     }
     void buscaNotas(TF_Faturamento& f) {
         f.dtInicialConsulta->SetDate(hoje.addDays(-1));
         f.dtFinalConsulta->SetDate(hoje);
-        f.pgcPrincipal->SetActivePage(f.tbsConsulta);
+        ASSERT_TRUE(testes::clicaAba(f.tbsConsulta));
         f.B_Localiza->Press();
     }
     static void marca(platform::db::DataSet& ds, const char* campo, const char* chave, const std::vector<long long>& valores) {
@@ -286,7 +287,7 @@ TEST_F(EDoc, HandOffWithoutDateControlCallsOnlyTheLoadTab) {
 TEST_F(EDoc, ManifestTabShowsItsRowsInTheColoursOfTheStateBoxes) {
     auto& f = abre();
     // The dates show only for the custom period.
-    f.pgcPrincipal->SetActivePage(f.tbsMDFe);
+    ASSERT_TRUE(testes::clicaAba(f.tbsMDFe));
     f.comboPeriodoMDfe->SetItemIndex(TF_Faturamento::PeriodoPersonalizado);
     f.comboPeriodoMDfeCloseUp(f.comboPeriodoMDfe);
     EXPECT_TRUE(f.pnDataMDFe->isVisible());
@@ -426,7 +427,7 @@ TEST_F(EDoc, ManifestTabReachesTheDemosAuthorisedManifestOfCompany3) {
     f.DataFimMDFe->SetDate(hoje);
     for (auto* c : {f.cbSemMDFe, f.cbMDFeAbertos, f.cbMDFeDenegados, f.cbMDFeCancelados, f.cbMDFeEncerrados}) c->SetChecked(false);
     f.cbMDFeEmitidos->SetChecked(true);
-    f.pgcPrincipal->SetActivePage(f.tbsMDFe);
+    ASSERT_TRUE(testes::clicaAba(f.tbsMDFe));
     f.B_Localiza->Press();
     Grid& g = *f.grdMDFeDBTableView1;
     ASSERT_EQ(g.ViewRowCount(), 1);

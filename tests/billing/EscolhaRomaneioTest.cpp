@@ -10,6 +10,7 @@
 #include <QTableView>
 #include <QWindow>
 
+#include "fixtures/Aba.h"
 #include "FaturamentoTeste.h"
 #include "billing/U_Faturamento.h"
 #include "frame/U_PesquisaGlobal.h"
@@ -84,8 +85,7 @@ protected:
     TF_Faturamento& abreAba() {
         velmo::executa_faturamento(0);
         auto& f = *F_Faturamento;
-        f.pgcPrincipal->SetActivePage(f.tbsRomaneio);
-        f.pgcPrincipalChange(f.pgcPrincipal);
+        EXPECT_TRUE(testes::clicaAba(f.tbsRomaneio));
         QApplication::processEvents();
         f.setWindowState(Qt::WindowNoState);
         f.resize(1280, 720);
@@ -151,7 +151,7 @@ TEST_F(EscolhaRomaneio, TheCarrierSearchShowsItsRowsAndFindsAMixedCaseNameInAnyC
     auto& f = abreAba();
     f.ComboRomaneio->ChooseKey(301);
     ASSERT_EQ(f.edtRomaneio->text(), "301");
-    f.pgcDadosRomaneio->SetActivePage(f.tbsDadosTransporte);
+    ASSERT_TRUE(testes::clicaAba(f.tbsDadosTransporte));
     QApplication::processEvents();
     const struct {
         const char* texto;
@@ -196,7 +196,7 @@ TEST_F(EscolhaRomaneio, TheTabAndTheCarrierSearchArePictured) {
     QApplication::processEvents();
     const QString pasta = QCoreApplication::applicationDirPath();
     EXPECT_TRUE(f.grab().toImage().save(QDir(pasta).filePath("screenshot_load_building_tab.png")));
-    f.pgcDadosRomaneio->SetActivePage(f.tbsDadosTransporte);
+    ASSERT_TRUE(testes::clicaAba(f.tbsDadosTransporte));
     QApplication::processEvents();
     script.ExpectModal("F_PesquisaGlobal", [&](Form& d) {
         auto& p = static_cast<velmo::TF_PesquisaGlobal&>(d);

@@ -3,6 +3,7 @@
 // values and concluding its expedition.
 #include <gtest/gtest.h>
 
+#include "fixtures/Aba.h"
 #include "FaturamentoTeste.h"
 #include "billing/U_Faturamento.h"
 #include "frame/U_VELMO.h"
@@ -140,14 +141,12 @@ TEST_F(ExpedicaoPedido, TypedItemsAreWrittenAtOnceAndTheConclusionShipsEveryItem
     EXPECT_FALSE(f.Q_Item_Pedido->Active());
     EXPECT_TRUE(f.edtPedidoExpedicao->text().isEmpty());
     // The concluded order now waits on the load-building tab with the demo's shipped ones.
-    f.pgcPrincipal->SetActivePage(f.tbsRomaneio);
-    f.pgcPrincipalChange(f.pgcPrincipal);
+    ASSERT_TRUE(testes::clicaAba(f.tbsRomaneio));
     bool naMontagem = false;
     for (int r = 0; r < f.viewPedidosExpedidos->ViewRowCount(); ++r)
         naMontagem |= f.viewPedidosExpedidos->ViewValue(r, "SEQUENCIAL_PEDIDO").toLongLong() == 205;
     EXPECT_TRUE(naMontagem);
-    f.pgcPrincipal->SetActivePage(f.tbsExpedicao);
-    f.pgcPrincipalChange(f.pgcPrincipal);
+    ASSERT_TRUE(testes::clicaAba(f.tbsExpedicao));
 
     // A later change of a concluded order's item sends it back to not shipped; the order, shipped
     // whole, opens after the question.

@@ -17,6 +17,7 @@
 
 #include <unistd.h>
 
+#include "fixtures/Aba.h"
 #include "billing/U_ConsultaClienteSefaz.h"
 #include "billing/U_Faturamento.h"
 #include "fixtures/TesteBanco.h"
@@ -146,8 +147,7 @@ protected:
     TF_Faturamento& abreAba() {
         velmo::executa_faturamento(0);
         auto& f = *F_Faturamento;
-        f.pgcPrincipal->SetActivePage(f.tbsRomaneio);
-        f.pgcPrincipalChange(f.pgcPrincipal);
+        EXPECT_TRUE(testes::clicaAba(f.tbsRomaneio));
         EXPECT_EQ(f.edtRomaneio->text(), "Novo");
         return f;
     }
@@ -240,7 +240,7 @@ TEST_F(MontagemRomaneio, TransportLookupsRefuseAnUnknownOrInactiveCodeOnExitAndK
                    "VALUES (7101, 'MTG7101', 12000, 'A')");
     executa(outro, "INSERT INTO velmo_ven.parametro_equipamento (codigo_equipamento, codigo_motorista) VALUES (7101, 7101)");
     auto& f = montaComPedidos({71001});
-    f.pgcDadosRomaneio->SetActivePage(f.tbsDadosTransporte);
+    ASSERT_TRUE(testes::clicaAba(f.tbsDadosTransporte));
     auto& rom = *f.Q_RomaneioTMP;
     ASSERT_TRUE(f.SetActiveControl(f.DBEdit2));
     struct Caso {

@@ -11,6 +11,7 @@
 #include <QTabBar>
 #include <QTableView>
 
+#include "fixtures/Aba.h"
 #include "billing/U_Faturamento.h"
 #include "billing/U_Faturamento_Detalhe.h"
 #include "FaturamentoTeste.h"
@@ -52,8 +53,7 @@ TEST_F(TelaFaturamento, EveryTabFitsA1280By720WindowWithWholeDates) {
     ASSERT_GT(f.cxGrid1DBTableView1->ViewRowCount(), 0);
     for (TabSheet* aba : {f.tbsMDFe, f.tbsConsulta, f.tbsFaturamento}) {
         SCOPED_TRACE(aba->objectName().toStdString());
-        f.pgcPrincipal->SetActivePage(aba);
-        f.pgcPrincipalChange(f.pgcPrincipal);
+        ASSERT_TRUE(testes::clicaAba(aba));
         EXPECT_TRUE(layout::OkAt(f));
     }
     // The billing date column shows the day of every billed load, never a time.
@@ -94,8 +94,7 @@ TEST_F(TelaFaturamento, TheExpeditionTabsFollowTheCompanyChosen) {
     expectPaginaComAba(f, f.tbsExpedicao);
     EXPECT_TRUE(layout::OkAt(f));
 
-    f.pgcPrincipal->SetActivePage(f.tbsRomaneio);
-    f.pgcPrincipalChange(f.pgcPrincipal);
+    ASSERT_TRUE(testes::clicaAba(f.tbsRomaneio));
     EXPECT_TRUE(layout::OkAt(f));
     layout::SavePicture(f, QStringLiteral("romaneio-1280x720.png"));
 

@@ -31,6 +31,7 @@
 #include "platform/print/FormulariosPapel.h"
 #include "platform/rtl/Abort.h"
 #include "platform/rtl/Errors.h"
+#include "platform/rtl/ScopeExit.h"
 #include "platform/ui/Application.h"
 
 using namespace platform::ui;
@@ -200,12 +201,22 @@ TEST_F(AberturaPainelNativo, TheKitsWaitsAndTheStationsPrinterFromTheIniFiles) {
     EXPECT_EQ(ini.readString(QStringLiteral("NFe"), QStringLiteral("NumeroTentativas"), {}), "2");
 }
 
+// The billing screen hands the panel its controlled date; the clerk presses Envia on the load.
 TEST_F(AberturaPainelNativo, TheControlledBillingDateRefusesWhatIsNotOpenOrNotOfItsDay) {
     db().exec("INSERT INTO velmo_fis.controle_data_faturamento (id_controle_data_faturamento, codigo_empresa, data_faturamento, situacao) "
               "VALUES (nextval('velmo_fis.sq_controle_data_faturamento'), 3, '2024-03-04', 'P'), "
               "(nextval('velmo_fis.sq_controle_data_faturamento'), 3, '2024-03-03', 'F'), "
               "(nextval('velmo_fis.sq_controle_data_faturamento'), 3, '2024-03-05', 'A')");
     const QString kNaoAberta = QStringLiteral("Operação não permitida! A Data de Faturamento escolhida não foi aberta! ");
+    int envios = 0;
+    const auto antes = edoc::Ganchos();
+    rtl::ScopeExit volta{[&] { edoc::Ganchos() = antes; }};
+    edoc::Ganchos().Envia = [&](TF_eDoc_Nativo&) { ++envios; };
+    const auto saidaDasNotas = [&](const char* saida) {
+        const QDate dia = QDate::fromString(QString::fromLatin1(saida), QStringLiteral("dd/MM/yyyy"));
+        db().exec("UPDATE velmo_mat.nota_saida SET data_saida = :d WHERE sequencial_romaneio = :r",
+                  {{"d", dia.isValid() ? QVariant(QDateTime(dia, QTime(10, 0))) : QVariant()}, {"r", kRomaneioAbertura}});
+    };
     const struct {
         const char* faturamento;
         const char* saida;
@@ -222,32 +233,48 @@ TEST_F(AberturaPainelNativo, TheControlledBillingDateRefusesWhatIsNotOpenOrNotOf
         {"05/03/2024", "06/03/2024", 3, QStringLiteral("A Data Movimento 06/03/2024 maior que a Data do Faturamento 05/03/2024")},
         {"05/03/2024", "05/03/2024", 3, {}},
     };
-    auto& p = painel();
+    bool deNovo = false;
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string(c.faturamento) + " " + c.saida);
-        script.shown.clear();
-        const QString fat = QString::fromLatin1(c.faturamento), saida = QString::fromLatin1(c.saida);
-        if (c.erro.isEmpty()) {
-            EXPECT_NO_THROW(p.validarDataFaturamento(fat, saida, c.empresa));
-            EXPECT_TRUE(script.shown.empty());
-            continue;
-        }
-        script.Expect("MessageDlg", c.erro, int(mrOk));
-        EXPECT_THROW(p.validarDataFaturamento(fat, saida, c.empresa), rtl::EAbort);
-        ASSERT_EQ(script.shown.size(), 1u);
-        EXPECT_EQ(script.shown.back().text, c.erro);
-        EXPECT_EQ(script.shown.back().icon, "error");
+        saidaDasNotas(c.saida);
+        const int enviosAntes = envios;
+        naTela(
+            [&](TF_eDoc_Nativo& p) {
+                p.parametroControleDataFaturamento(1, QString::fromLatin1(c.faturamento), int(c.empresa));
+                const size_t vistos = script.shown.size();
+                if (!c.erro.isEmpty()) script.Expect("MessageDlg", c.erro, int(mrOk));
+                p.btnEnvia->Press();
+                EXPECT_TRUE(script.Done());
+                if (c.erro.isEmpty()) {
+                    EXPECT_EQ(script.shown.size(), vistos);
+                    return;
+                }
+                ASSERT_EQ(script.shown.size(), vistos + 1);
+                EXPECT_EQ(script.shown.back().text, c.erro);
+                EXPECT_EQ(script.shown.back().icon, "error");
+            },
+            deNovo);
+        deNovo = true;
+        EXPECT_EQ(envios, enviosAntes + (c.erro.isEmpty() ? 1 : 0));
     }
-    // A text that is no date is said so, not taken for another day.
-    for (const auto& [fat, saida] : {std::pair{"31/02/2024", "05/03/2024"}, std::pair{"05/03/2024", ""}}) {
-        try {
-            p.validarDataFaturamento(QString::fromLatin1(fat), QString::fromLatin1(saida), 3);
-            ADD_FAILURE() << fat << " " << saida;
-        } catch (const rtl::EAbort&) {
-            ADD_FAILURE() << "silent abort for " << fat << " " << saida;
-        } catch (const std::exception& e) {
-            EXPECT_TRUE(ExceptionMessage(e).contains(QStringLiteral("não é uma data válida (dd/mm/aaaa)"))) << e.what();
-        }
+    // A text that is no date is said so, not taken for another day: a date handed over that is no
+    // day of the calendar, and a note of the load without its exit date.
+    for (const auto& par : {std::pair{"31/02/2024", "05/03/2024"}, std::pair{"05/03/2024", ""}}) {
+        const char* fat = par.first;
+        const char* saida = par.second;
+        SCOPED_TRACE(std::string(fat) + " " + saida);
+        saidaDasNotas(saida);
+        const int enviosAntes = envios;
+        naTela(
+            [&](TF_eDoc_Nativo& p) {
+                p.parametroControleDataFaturamento(1, QString::fromLatin1(fat), 3);
+                p.btnEnvia->Press();
+            },
+            true);
+        EXPECT_EQ(envios, enviosAntes);
+        ASSERT_EQ(erros.size(), 1) << erros.join(u'\n').toStdString();
+        EXPECT_TRUE(erros.first().contains(QStringLiteral("não é uma data válida (dd/mm/aaaa)"))) << erros.first().toStdString();
+        erros.clear();
     }
 }
 
@@ -256,24 +283,25 @@ TEST_F(AberturaPainelNativo, TheSendOfALoadChecksItsNotesAgainstTheControlledDat
         db().scalar("SELECT to_char(min(data_saida), 'DD/MM/YYYY') FROM velmo_mat.nota_saida WHERE sequencial_romaneio = :r", {{"r", kRomaneioAbertura}})
             .toString();
     ASSERT_FALSE(saida.isEmpty());
-    bool enviou = false;
+    int envios = 0;
+    const auto antes = edoc::Ganchos();
+    rtl::ScopeExit volta{[&] { edoc::Ganchos() = antes; }};
+    edoc::Ganchos().Envia = [&](TF_eDoc_Nativo&) { ++envios; };
     naTela([&](TF_eDoc_Nativo& p) {
-        const auto antes = edoc::Ganchos();
-        edoc::Ganchos().Envia = [&](TF_eDoc_Nativo&) { enviou = true; };
-        // Control off: the notes are not even looked at.
+        // Control off: the notes are not even looked at, and the load goes.
         platform::db::StatementLog& log = platform::db::Database::byName(QStringLiteral("Data_Base")).log();
         log.clear();
-        p.aplicarDataFaturamentoControlada();
-        EXPECT_EQ(log.count(), 0);
+        p.btnEnvia->Press();
+        EXPECT_EQ(envios, 1);
+        for (const QString& sql : log.statements()) EXPECT_FALSE(sql.contains(QLatin1String("controle_data_faturamento"), Qt::CaseInsensitive)) << sql.toStdString();
         // On, for the load's day without a row: the send stops with the message, nothing sent.
         p.parametroControleDataFaturamento(1, saida, kEmpresaAbertura);
         script.Expect("MessageDlg", QStringLiteral("não foi aberta!"), int(mrOk));
         p.btnEnvia->Press();
         EXPECT_TRUE(script.Done());
         EXPECT_TRUE(p.btnEnvia->isEnabled());
-        edoc::Ganchos() = antes;
     });
-    EXPECT_FALSE(enviou);
+    EXPECT_EQ(envios, 1);
     EXPECT_EQ(db().scalar("SELECT situacao FROM velmo_nfe.nota_fiscal WHERE id_nota_fiscal = 9451").toString(), "D");
 }
 
@@ -383,37 +411,65 @@ TEST_F(AberturaPainelNativo, TheEpecTimerRunsOnlyWithTheControlOnAndItsInterval)
     }
 }
 
+// The clerk opens the panel on one of the company's CT-e: the mode list of the CT-e side shows
+// FS-DA refused where the company forbids it, and choosing it is refused.
 TEST_F(AberturaPainelNativo, FsdaIsMarkedOnceWhereTheCompanyForbidsIt) {
+    db().exec("INSERT INTO velmo_fis.categoria_cte (id_categoria_cte, descricao, documento_manual) VALUES (5601, 'Própria', 0)");
+    db().exec("INSERT INTO velmo_fis.cte_viagem (id_cte_viagem, codigo_empresa) VALUES (5601, 3)");
+    db().exec("INSERT INTO velmo_fis.cte (id_cte, id_cte_viagem, codigo_empresa, situacao, fechado, numero_documento, serie, tipo_cte, "
+              "forma_emissao, id_categoria_cte, valor_prestacao_servico_total, valor_total_carga) "
+              "VALUES (5601, 5601, 3, 'D', 1, 5601, '1', 0, 1, 5601, 10, 10)");
+    const QString kRecusa = QStringLiteral("O Modo \"FS-DA\" está desabilitado nos Parâmetros Comerciais.");
     const struct {
         QVariant permite;
-        bool esperado;
-    } permissoes[] = {{QVariant(), true}, {1, true}, {0, false}};
-    auto& p = painel();
+        bool permitido;
+    } permissoes[] = {{QVariant(), true}, {1, true}, {0, false}, {0, false}};
     for (const auto& c : permissoes) {
         SCOPED_TRACE(c.permite.toString().toStdString());
         db().exec("UPDATE velmo_ven.parametros SET permite_contigencia_fsda = :p WHERE codigo_empresa = 3", {{"p", c.permite}});
-        EXPECT_EQ(p.permiteContingenciaFSDA(kEmpresaAbertura), c.esperado);
+        velmo::LimpaClausulaIn(15);
+        velmo::InsereClausulaInNumeros(15, QList<long long>{5601});
+        bool vista = false;
+        script.ExpectModal("F_eDoc_Nativo", [&](Form& f) {
+            vista = true;
+            auto& t = static_cast<TF_eDoc_Nativo&>(f);
+            const QStringList itens = t.comboModo->Items();
+            ASSERT_GE(itens.size(), 2);
+            EXPECT_EQ(itens[1], c.permitido ? QStringLiteral("FS-DA") : QStringLiteral("FS-DA (Desabilitado)"));
+            EXPECT_EQ(itens.filter(QStringLiteral("(Desabilitado)")).size(), c.permitido ? 0 : 1) << itens.join(u'|').toStdString();
+            EXPECT_EQ(t.comboModo->ItemIndex(), 0);
+            // The clerk picks FS-DA: refused where forbidden, asked where allowed (and not confirmed).
+            script.Expect("MessageDlg", c.permitido ? QStringLiteral("Deseja realmente mudar o Modo de Transmissão?") : kRecusa,
+                          int(c.permitido ? mrNo : mrOk));
+            t.comboModo->Choose(1);
+            EXPECT_TRUE(script.Done());
+            EXPECT_EQ(script.shown.back().icon, c.permitido ? "confirmation" : "warning");
+            EXPECT_EQ(t.comboModo->ItemIndex(), 0);
+            t.Close();
+        });
+        (F_eDoc_Nativo.Assigned() ? *F_eDoc_Nativo : painel()).gerenciarCTe();
+        EXPECT_TRUE(vista);
     }
-    EXPECT_TRUE(p.permiteContingenciaFSDA(99999));
-    referencia.reset();
+    // A company without parameters forbids nothing.
+    EXPECT_TRUE(F_eDoc_Nativo->permiteContingenciaFSDA(99999));
 
-    naTela([&](TF_eDoc_Nativo& t) {
-        EXPECT_FALSE(t.vPermiteContigenciaFSDA);
-        // The clerk is on FS-DA when the list is marked.
-        t.comboModo->SetItems({QStringLiteral("Normal"), QStringLiteral("FS-DA"), QStringLiteral("EPEC")});
-        t.comboModo->SetItemIndex(1);
-        t.comboModo->Tag = 1;
-        t.desabilitarItemModo(t.comboModo, 1, true);
-        t.desabilitarItemModo(t.comboModo, 1, true);
-        EXPECT_EQ(t.comboModo->Items(), (QStringList{"Normal", "FS-DA (Desabilitado)", "EPEC"}));
-        EXPECT_EQ(t.comboModo->Tag, -1);
-        // Out of the list, not asked for, or no list: nothing.
-        t.desabilitarItemModo(t.comboModo, 3, true);
-        t.desabilitarItemModo(t.comboModo, 2, false);
-        t.desabilitarItemModo(nullptr, 1, true);
-        EXPECT_EQ(t.comboModo->Items(), (QStringList{"Normal", "FS-DA (Desabilitado)", "EPEC"}));
-        EXPECT_EQ(t.comboModo->itemData(2).toInt(), 0);
-    });
+    // The marking itself, on a list of the test's own in the panel of the forbidding company: the
+    // selected item leaves the accepted position unknown; out of the list, not asked for or no list:
+    // nothing.
+    ASSERT_FALSE(F_eDoc_Nativo->vPermiteContigenciaFSDA);
+    ComboBox lista(nullptr);
+    lista.SetItems({QStringLiteral("Normal"), QStringLiteral("FS-DA"), QStringLiteral("EPEC")});
+    lista.SetItemIndex(1);
+    lista.Tag = 1;
+    F_eDoc_Nativo->desabilitarItemModo(&lista, 1, true);
+    F_eDoc_Nativo->desabilitarItemModo(&lista, 1, true);
+    EXPECT_EQ(lista.Items(), (QStringList{"Normal", "FS-DA (Desabilitado)", "EPEC"}));
+    EXPECT_EQ(lista.Tag, -1);
+    F_eDoc_Nativo->desabilitarItemModo(&lista, 3, true);
+    F_eDoc_Nativo->desabilitarItemModo(&lista, 2, false);
+    F_eDoc_Nativo->desabilitarItemModo(nullptr, 1, true);
+    EXPECT_EQ(lista.Items(), (QStringList{"Normal", "FS-DA (Desabilitado)", "EPEC"}));
+    EXPECT_EQ(lista.itemData(2).toInt(), 0);
 }
 
 TEST_F(AberturaPainelNativo, TheCteModeOfTheDocumentServer) {
@@ -425,42 +481,58 @@ TEST_F(AberturaPainelNativo, TheCteModeOfTheDocumentServer) {
     db().exec("UPDATE velmo_nfe.parametros SET edoc_host = '127.0.0.1', edoc_porta = :p, edoc_grupo = 'FRIGO', edoc_usuario = 'painel', "
               "edoc_senha = 's3nha-edoc', edoc_delimitador = '|' WHERE codigo_empresa = 3",
               {{"p", servidor.porta()}});
-    naTela([&](TF_eDoc_Nativo& p) {
-        const struct {
-            const char* resposta;
-            const char* modo;
-            const char* ambiente;  // null: not written
-        } casos[] = {
-            {"MODOOPERACAO=FSDA|AMBIENTE=2", "CONTINGENCIA", "Homologação"},
-            {"ModoOperacao=FSDA#$Ambiente=1", "CONTINGENCIA", "Produção"},
-            {"ModoOperacao=NORMAL|Ambiente=2", "NORMAL", nullptr},
-            {"", "NORMAL", nullptr},
-        };
-        for (const auto& c : casos) {
-            SCOPED_TRACE(c.resposta);
-            resposta = c.resposta;
-            p.comboModo->SetItemIndex(0);
-            p.GroupBoxMotivoContingencia->hide();
-            p.lblAmbiente->SetCaption(QStringLiteral("-"));
-            EXPECT_EQ(p.retornaModoCTe(), c.modo);
-            const bool contingencia = c.ambiente != nullptr;
-            EXPECT_EQ(p.lblAmbiente->text(), contingencia ? QString::fromUtf8(c.ambiente) : QStringLiteral("-"));
-            EXPECT_EQ(p.comboModo->ItemIndex(), contingencia ? 1 : 0);
-            EXPECT_EQ(p.GroupBoxMotivoContingencia->isVisible(), contingencia);
-        }
-        const auto pedidos = servidor.pedidos();
-        ASSERT_EQ(pedidos.size(), std::size(casos));
-        EXPECT_EQ(pedidos.back().alvo, "/VoruzizEROVad/cte/modo?getconfig");
-        EXPECT_TRUE(pedidos.back().loginAceito);
-        // The server's error text is raised as its message.
-        resposta = "EXCEPTION|ErroServidor|Modo não configurado";
-        try {
-            p.retornaModoCTe();
-            ADD_FAILURE() << "no error";
-        } catch (const std::exception& e) {
-            EXPECT_EQ(ExceptionMessage(e), QStringLiteral("ErroServidor Modo não configurado"));
-        }
-    });
+    // No control of the panel asks the server for the CT-e mode: the routine is the panel's for its
+    // callers, run here on the panel as its show leaves it, each case on a panel opened afresh.
+    const struct {
+        const char* resposta;
+        const char* modo;
+        const char* ambiente;  // null: not written
+    } casos[] = {
+        {"MODOOPERACAO=FSDA|AMBIENTE=2", "CONTINGENCIA", "Homologação"},
+        {"ModoOperacao=FSDA#$Ambiente=1", "CONTINGENCIA", "Produção"},
+        {"ModoOperacao=NORMAL|Ambiente=2", "NORMAL", nullptr},
+        {"", "NORMAL", nullptr},
+    };
+    const auto pedidosModo = [&] {
+        std::vector<fakes::FakeServidorEdoc::Pedido> out;
+        for (const auto& r : servidor.pedidos())
+            if (r.alvo.find("/cte/modo") != std::string::npos) out.push_back(r);
+        return out;
+    };
+    bool deNovo = false;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.resposta);
+        resposta = c.resposta;
+        naTela(
+            [&](TF_eDoc_Nativo& p) {
+                const QString ambienteAntes = p.lblAmbiente->text();
+                ASSERT_EQ(p.comboModo->ItemIndex(), 0);
+                ASSERT_FALSE(p.GroupBoxMotivoContingencia->isVisible());
+                EXPECT_EQ(p.retornaModoCTe(), c.modo);
+                const bool contingencia = c.ambiente != nullptr;
+                EXPECT_EQ(p.lblAmbiente->text(), contingencia ? QString::fromUtf8(c.ambiente) : ambienteAntes);
+                EXPECT_EQ(p.comboModo->ItemIndex(), contingencia ? 1 : 0);
+                EXPECT_EQ(p.GroupBoxMotivoContingencia->isVisible(), contingencia);
+            },
+            deNovo);
+        deNovo = true;
+    }
+    const auto pedidos = pedidosModo();
+    ASSERT_EQ(pedidos.size(), std::size(casos));
+    EXPECT_EQ(pedidos.back().alvo, "/VoruzizEROVad/cte/modo?getconfig");
+    EXPECT_TRUE(pedidos.back().loginAceito);
+    // The server's error text is raised as its message.
+    resposta = "EXCEPTION|ErroServidor|Modo não configurado";
+    naTela(
+        [&](TF_eDoc_Nativo& p) {
+            try {
+                p.retornaModoCTe();
+                ADD_FAILURE() << "no error";
+            } catch (const std::exception& e) {
+                EXPECT_EQ(ExceptionMessage(e), QStringLiteral("ErroServidor Modo não configurado"));
+            }
+        },
+        true);
 }
 
 // The complete EPEC batch commits each note's outcome: on a clone of the demo.
@@ -548,7 +620,6 @@ TEST_F(LoteEpecCompleto, TheBatchOfRegisteredNotesIsStoredNoteByNoteOnlyWhenRece
     {
         SCOPED_TRACE("answer 103: each note of the receipt stored with the batch's receipt");
         autoridade.limpaRequisicoes();
-        p.RichProgresso->clear();
         notas.Open();
         p.enviar_nfeEpec_completo(notas);
         int lotes = 0;

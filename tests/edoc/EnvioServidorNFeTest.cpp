@@ -3,6 +3,7 @@
 // posted, the one query of its results stored per note, and the refusals that mark nothing.
 #include <gtest/gtest.h>
 
+#include "fixtures/Aba.h"
 #include "edoc/U_eDocContingenciaEPEC.h"
 
 #include <QBuffer>
@@ -287,7 +288,7 @@ TEST_F(EnvioServidorNFe, ALoadJustBilledOnTheWorkspaceIsSentFromItsPanelAndAutho
     auto& f = *billing::F_Faturamento;
     ASSERT_TRUE(f.EscolheEmpresa(kEmpresaLoginEnvio));
     for (auto* c : {f.cbAptosFaturar, f.cbFaturados, f.cbAutorizados}) c->SetChecked(true);
-    f.pgcPrincipal->SetActivePage(f.tbsFaturamento);
+    ASSERT_TRUE(testes::clicaAba(f.tbsFaturamento));
     f.B_Localiza->Press();
     const auto marca = [&] {
         ASSERT_TRUE(testes::marcaLinha(*f.cxGrid1DBTableView1, QStringLiteral("SEQUENCIAL_ROMANEIO"), demo::RomaneioAptoDistribuidora,
@@ -1344,11 +1345,12 @@ TEST_F(EnvioServidorNFe, TheServiceNoteXmlIsFetchedOnlyFromTheServersOwnHost) {
         return FakeServidorEdoc::Resposta{200, endereco};
     });
     servidor->arquivo("/arquivos/984001.xml", bytes, "application/xml");
-    TF_eDoc& p = painel();
-    for (TabSheet* t : {p.TabSheetMDFe, p.TabSheetCTe, p.TabSheetRomaneio, p.TabSheetOrdemCompra, p.TabSheetViagem, p.TabSheetNFe})
-        t->SetTabVisible(false);
-    p.TabSheetNFSe->SetTabVisible(true);
-    p.pcDocumentos->SetActivePage(p.TabSheetNFSe);
+    // The clerk opens the panel on the service note, ticks it and exports it to a folder.
+    adminSql("UPDATE velmo_nfe.nota_fiscal SET codigo_empresa = " + std::to_string(kEmpresaLoginEnvio) + " WHERE id_nota_fiscal = 984001;"
+             "UPDATE velmo_mat.nota_saida SET codigo_empresa = " + std::to_string(kEmpresaLoginEnvio) + " WHERE id_nota_fiscal = 984001");
+    painel();
+    velmo::LimpaClausulaIn(21);
+    velmo::InsereClausulaInNumeros(21, QList<long long>{984001});
     const struct {
         const char* nome;
         std::string endereco;
@@ -1357,28 +1359,41 @@ TEST_F(EnvioServidorNFe, TheServiceNoteXmlIsFetchedOnlyFromTheServersOwnHost) {
         {"on the server's host", "http://127.0.0.1:" + std::to_string(servidor->porta()) + "/arquivos/984001.xml", true},
         {"on another host", "http://example.invalid:" + std::to_string(servidor->porta()) + "/arquivos/984001.xml", false},
     };
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.nome);
-        endereco = c.endereco;
-        QTemporaryDir pasta;
-        if (c.gravado) {
-            p.exportarXMLNFe(QString(), pasta.path(), 984001);
-            QFile f(pasta.filePath(QStringLiteral("984001.xml")));
-            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-            EXPECT_EQ(f.readAll().toStdString(), bytes);
-            const auto pedidos = pedidosA("/VoruzizEROVad/nfse/exportaxml");
-            ASSERT_EQ(pedidos.size(), 1u);
-            EXPECT_NE(pedidos[0].corpo.find("Tipo=EMISSAO"), std::string::npos) << pedidos[0].corpo;
-            EXPECT_NE(pedidos[0].corpo.find("DtInicial=15%2F12%2F2026"), std::string::npos) << pedidos[0].corpo;
-        } else {
-            try {
-                p.exportarXMLNFe(QString(), pasta.path(), 984001);
-                ADD_FAILURE() << "no refusal";
-            } catch (const rtl::Exception& e) {
-                EXPECT_TRUE(ExceptionMessage(e).startsWith(QStringLiteral("Problemas ao exportar XML!\r"))) << ExceptionMessage(e).toStdString();
-                EXPECT_TRUE(ExceptionMessage(e).contains(QStringLiteral("example.invalid")));
+    bool visto = false;
+    script.ExpectModal("F_eDoc", [&](Form& f) {
+        visto = true;
+        auto& t = static_cast<TF_eDoc&>(f);
+        ASSERT_TRUE(t.PaginaVisivel(t.TabSheetNFSe));
+        auto* grade = t.TabSheetNFSe->findChild<Grid*>(QStringLiteral("cxGridNFSeDBTb"));
+        ASSERT_TRUE(grade);
+        ASSERT_TRUE(testes::marcaLinha(*grade, QStringLiteral("ID_NOTA_FISCAL"), 984001, QStringLiteral("SEL")));
+        for (const auto& c : casos) {
+            SCOPED_TRACE(c.nome);
+            endereco = c.endereco;
+            QTemporaryDir pasta;
+            script.Expect("MessageDlg", QStringLiteral("Deseja realmente Exportar o XML?"), int(mrYes));
+            script.Expect("SelectFolder", QString(), pasta.path());
+            t.btnExporta->Press();
+            EXPECT_TRUE(script.Done());
+            const QStringList memo = linhasMemoCor(t);
+            if (c.gravado) {
+                QFile arquivo(pasta.filePath(QStringLiteral("984001.xml")));
+                ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+                EXPECT_EQ(arquivo.readAll().toStdString(), bytes);
+                const auto pedidos = pedidosA("/VoruzizEROVad/nfse/exportaxml");
+                ASSERT_EQ(pedidos.size(), 1u);
+                EXPECT_NE(pedidos[0].corpo.find("Tipo=EMISSAO"), std::string::npos) << pedidos[0].corpo;
+                EXPECT_NE(pedidos[0].corpo.find("DtInicial=15%2F12%2F2026"), std::string::npos) << pedidos[0].corpo;
+                EXPECT_FALSE(memo.filter(QStringLiteral("Xml gerado com Sucesso no caminho: ") + pasta.path()).isEmpty()) << memo.join(u'|').toStdString();
+            } else {
+                // The refusal in red, naming the other host; nothing written.
+                EXPECT_FALSE(memo.filter(QStringLiteral("vermelho: Problemas ao exportar XML!")).isEmpty()) << memo.join(u'|').toStdString();
+                EXPECT_FALSE(memo.filter(QStringLiteral("example.invalid")).isEmpty()) << memo.join(u'|').toStdString();
+                EXPECT_TRUE(QDir(pasta.path()).isEmpty());
             }
-            EXPECT_TRUE(QDir(pasta.path()).isEmpty());
         }
-    }
+        t.Close();
+    });
+    F_eDoc->gerenciarNFSe(21);
+    EXPECT_TRUE(visto);
 }

@@ -194,18 +194,40 @@ TEST_F(ExportacaoNota, TheServiceNotesXmlComesFromTheDocumentServerOnly) {
     });
     servidor.arquivo("/arquivos/nfse.xml", "<CompNfse><Numero>984001</Numero><Discriminacao>Serviço</Discriminacao></CompNfse>", "text/xml");
     QTemporaryDir pasta;
-    naTela([&](TF_eDoc_Nativo& p) {
-        p.ServerURL = QString::fromStdString(servidor.base());
-        p.TabSheetNFSe->SetTabVisible(true);
-        p.PageControl1->SetActivePage(p.TabSheetNFSe);
-        p.exportarXmlNFe(chave(984001), pasta.path(), 984001);
+    // The panel reaches the document server at the company's host and port.
+    db().exec("UPDATE velmo_nfe.parametros SET edoc_host = '127.0.0.1', edoc_porta = :p WHERE codigo_empresa = 3", {{"p", servidor.porta()}});
+    // The clerk opens the panel on the two service notes, ticks one and exports it.
+    velmo::LimpaClausulaIn(21);
+    velmo::InsereClausulaInNumeros(21, QList<long long>{984001, 984002});
+    const auto exporta = [&](TF_eDoc_Nativo& p, long long nota, bool recusa) {
+        auto* grade = p.TabSheetNFSe->findChild<Grid*>(QStringLiteral("cxGridNFSeDBTb"));
+        ASSERT_TRUE(grade);
+        for (int r = 0; r < grade->ViewRowCount(); ++r)
+            grade->SetChecked(r, QStringLiteral("SEL"), grade->ViewValue(r, QStringLiteral("ID_NOTA_FISCAL")).toLongLong() == nota);
+        script.Expect("MessageDlg", QStringLiteral("Deseja realmente Exportar o XML?"), int(mrYes));
+        script.Expect("SelectFolder", QString(), pasta.path());
+        if (recusa) script.Expect("MessageDlg", QStringLiteral("Problemas ao exportar XML!"), int(mrOk));
+        p.btnExporta->Press();
+    };
+    bool vista = false;
+    script.ExpectModal("F_eDoc_Nativo", [&](Form& f) {
+        vista = true;
+        auto& p = static_cast<TF_eDoc_Nativo&>(f);
+        ASSERT_TRUE(p.abaNFSeAtiva());
+        exporta(p, 984001, false);
+        EXPECT_TRUE(script.Done());
         // An answer that points elsewhere is not followed.
         resposta = "http://127.0.0.2:1/nfse.xml";
-        script.Expect("MessageDlg", QString(), int(mrOk));
-        EXPECT_THROW(p.exportarXmlNFe(chave(984002), pasta.path(), 984002), std::exception);
+        exporta(p, 984002, true);
+        EXPECT_TRUE(script.Done());
         EXPECT_TRUE(script.shown.back().text.startsWith(QStringLiteral("Problemas ao exportar XML!\rO servidor de documentos eletrônicos indicou")))
             << script.shown.back().text.toStdString();
+        EXPECT_EQ(script.shown.back().icon, "error");
+        p.Close();
     });
+    referencia = edoc::CreateEDocInterface(kEmpresaExp);
+    F_eDoc_Nativo->gerenciarNFSe(21);
+    EXPECT_TRUE(vista);
     QFile f(pasta.filePath("984001.xml"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(f.readAll()), QStringLiteral("<CompNfse><Numero>984001</Numero><Discriminacao>Serviço</Discriminacao></CompNfse>"));

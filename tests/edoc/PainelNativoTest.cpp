@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "fixtures/Aba.h"
 #include "billing/FaturamentoTeste.h"
 #include "billing/U_Faturamento_Servicos.h"
 #include "edoc/U_PainelEDoc.h"
@@ -190,7 +191,7 @@ TEST_F(PainelNativo, BillingScreensEdocActionOpensTheLoadTabAndEmptiesKey14) {
     f.ComboPeriodo->SetItemIndex(billing::TF_Faturamento::PeriodoPersonalizado);
     f.DataInicial->SetDate(hoje.addDays(-1));
     f.DataFinal->SetDate(hoje);
-    f.pgcPrincipal->SetActivePage(f.tbsFaturamento);
+    ASSERT_TRUE(testes::clicaAba(f.tbsFaturamento));
     f.B_Localiza->Press();
     const long long notas =
         db().scalar("SELECT count(*) FROM velmo_mat.nota_saida WHERE sequencial_romaneio = :r AND id_nota_fiscal IS NOT NULL",
@@ -268,7 +269,7 @@ TEST_F(PainelNativo, TheRoadsBilledLoadsAreListedInThisWeekOnEveryDay) {
             auto& f = *billing::F_Faturamento;
             for (auto* c : {f.cbFaturados, f.cbAutorizados})
                 if (!c->Checked()) c->Press();
-            f.pgcPrincipal->SetActivePage(f.tbsFaturamento);
+            ASSERT_TRUE(testes::clicaAba(f.tbsFaturamento));
             ASSERT_TRUE(f.ComboPeriodo->Choose(billing::TF_Faturamento::EstaSemana));
             f.B_Localiza->Press();
             ASSERT_TRUE(f.Q_Romaneio->Active());

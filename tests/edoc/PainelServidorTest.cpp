@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "fixtures/Aba.h"
 #include "billing/FaturamentoTeste.h"
 #include "billing/U_Faturamento.h"
 #include "billing/U_Faturamento_Servicos.h"
@@ -211,7 +212,7 @@ TEST_F(PainelServidor, TheBillingScreensEdocActionOpensThePanelOfTheDemoCompanys
     f.ComboPeriodo->SetItemIndex(billing::TF_Faturamento::PeriodoPersonalizado);
     f.DataInicial->SetDate(hoje.addDays(-1));
     f.DataFinal->SetDate(hoje);
-    f.pgcPrincipal->SetActivePage(f.tbsFaturamento);
+    ASSERT_TRUE(testes::clicaAba(f.tbsFaturamento));
     f.B_Localiza->Press();
     std::vector<long long> emDigitacao;
     platform::db::Query q(nullptr);

@@ -265,20 +265,30 @@ TEST_F(ViagemRavex, TheMonitoringButtonAsksBeforeSending) {
     executaSql("UPDATE velmo_ven.parametros SET web_service_url = '" + servico.url(kCaminho) + "' WHERE codigo_empresa = 1");
     for (const int resposta : {int(platform::ui::mrNo), int(platform::ui::mrYes)}) {
         SCOPED_TRACE(resposta);
-        const auto l = integrationstest::linhasDoPasso(
-            true, 13,
-            [&](edoc::TF_eDoc& p) {
-                // Where the panel stands when opened on the billing screen's loads.
-                p.TabSheetNFe->SetTabVisible(false);
-                p.TabSheetOrdemCompra->SetTabVisible(false);
-                p.TabSheetRomaneio->SetTabVisible(true);
-                p.pcDocumentos->SetActivePage(p.TabSheetRomaneio);
-                // The clerk ticks the load's notes.
-                for (int r = 0; r < p.DBTVRomaneio->ViewRowCount(); ++r) p.DBTVRomaneio->SetChecked(r, QStringLiteral("SEL"), true);
-                script.Expect("MessageDlg", QStringLiteral("Confirma o envio do XML Viagem para Monitoramento?"), resposta);
-                p.BtnMonitoramento->Click();
-            },
-            {});
+        // The billing screen opens the panel on the load; the clerk ticks its notes and presses
+        // the button.
+        velmo::LimpaClausulaIn(14);
+        velmo::InsereClausulaInNumeros(14, QList<long long>{13});
+        auto* painel = platform::ui::Form::Create<edoc::TF_eDoc>(nullptr);
+        std::vector<std::pair<QString, edoc::TColor>> l;
+        bool visto = false;
+        // The company has no document-server parameters: the panel says so twice and opens.
+        script.Expect("MessageBox", QStringLiteral("Atenção! Empresa sem parâmetros do eDoc!"), int(platform::ui::mrOk));
+        script.Expect("MessageDlg", QStringLiteral("Não foi possível localizar o certificado digital."), int(platform::ui::mrOk));
+        script.ExpectModal("F_eDoc", [&](platform::ui::Form& f) {
+            visto = true;
+            auto& p = static_cast<edoc::TF_eDoc&>(f);
+            for (int r = 0; r < p.DBTVRomaneio->ViewRowCount(); ++r) p.DBTVRomaneio->SetChecked(r, QStringLiteral("SEL"), true);
+            script.Expect("MessageDlg", QStringLiteral("Confirma o envio do XML Viagem para Monitoramento?"), resposta);
+            EXPECT_TRUE(p.BtnMonitoramento->isVisible());
+            p.BtnMonitoramento->Click();
+            l = integrationstest::linhasPainel(p.RichProgresso);
+            if (l.size() == 1 && l.front().first.isEmpty()) l.clear();
+            p.Close();
+        });
+        painel->gerenciarRomaneio();
+        painel->Free();
+        EXPECT_TRUE(visto);
         const bool sim = resposta == int(platform::ui::mrYes);
         EXPECT_EQ(servico.requests().size(), sim ? 1u : 0u);
         EXPECT_EQ(estado(), QString::fromLatin1(sim ? "A|57" : "P|-"));

@@ -225,15 +225,17 @@ TEST_F(FreteTela, CalculatingRefusesWhatItMayNotAndSpreadsTheFreight) {
     });
     EXPECT_EQ(gravado("SELECT valor_descarga FROM velmo_ven.romaneio WHERE sequencial_romaneio = 1"), "240.00");
     EXPECT_EQ(gravado("SELECT sum(valor_frete_pagar) FROM velmo_ven.pedido WHERE sequencial_romaneio = 1"), "1570.00");
-    sql("UPDATE velmo_ven.romaneio SET data_fechamento_frete = velmo.sysdate() WHERE sequencial_romaneio = 1");
+    // Another station closes the load's freight while this one has it open.
     abreFrete([&](TF_Faturamento_Detalhe_Romaneio& t) {
-        t.b_CalcularFrete->setEnabled(true);
+        ASSERT_TRUE(t.b_CalcularFrete->isEnabled());
+        sql("UPDATE velmo_ven.romaneio SET data_fechamento_frete = velmo.sysdate() WHERE sequencial_romaneio = 1");
         script.Expect("MessageDlg", QStringLiteral("Deseja calcular o frete ?"), int(mrYes));
         script.Expect("MessageDlg",
                       QStringLiteral("ATENÇÃO: Este romaneio já foi fechado e não poderá ser recalculado. Para realizar esta "
                                      "operação deverá ser desfeito o fechamento do mesmo !"),
                       int(mrOk));
         t.b_CalcularFrete->Press();
+        EXPECT_FALSE(gravado("SELECT CAST(data_fechamento_frete AS text) FROM velmo_ven.romaneio WHERE sequencial_romaneio = 1").empty());
         EXPECT_TRUE(script.Done());
         t.B_Grava->Press();
     });

@@ -12,7 +12,9 @@
 #include "billing/FaturamentoTeste.h"
 #include "fixtures/Aba.h"
 #include "fixtures/Demo.h"
+#include "fixtures/Grade.h"
 #include "fixtures/LayoutCheck.h"
+#include "frame/U_Erro.h"
 #include "frame/U_PesquisaGlobal.h"
 #include "frame/U_VELMO.h"
 #include "orders/NavegadorPedidoTeste.h"
@@ -337,26 +339,38 @@ TEST_F(ItensPedido, DeletingRemovesTheItemItsExportLinesAndItsDistributionRowTog
     item(2, 2, "P", "3", "10",
          "INSERT INTO velmo_ven.item_pedido_exportacao (id_item_pedido_exportacao, sequencial_pedido, sequencial_produto, sequencial_item_pedido) "
          "  VALUES (2, 9500, 2, 2);"
-         "INSERT INTO velmo_ven.pedido_distribuicao_rede (sequencial_pedido, sequencial_item_pedido) VALUES (9500, 2);"
-         "INSERT INTO velmo_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, sequencial_produto, peso) VALUES (99, 2, 2, 3);");
+         "INSERT INTO velmo_ven.pedido_distribuicao_rede (sequencial_pedido, sequencial_item_pedido) VALUES (9500, 2);");
     auto& d = abre();
+    const auto clicaItem = [&](long long item) {
+        ASSERT_TRUE(testes::clicaLinhaCom(d.cxGridItens, *d.Q_Item_Pedido, QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), item));
+    };
     auto restam = [&](int it) {
         return texto(QStringLiteral("SELECT CAST((SELECT count(*) FROM velmo_ven.item_pedido WHERE sequencial_item_pedido = %1) AS text) || "
                                     "CAST((SELECT count(*) FROM velmo_ven.item_pedido_exportacao WHERE sequencial_item_pedido = %1) AS text) || "
                                     "CAST((SELECT count(*) FROM velmo_ven.pedido_distribuicao_rede WHERE sequencial_item_pedido = %1) AS text)")
                          .arg(it));
     };
-    ASSERT_TRUE(d.Q_Item_Pedido->Locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), 1));
+    clicaItem(1);
     script.Expect("MessageDlg", QStringLiteral("Deseja excluir registro?"), mrYes);
-    d.B_ExcluiClick(d.B_Exclui);
+    EXPECT_TRUE(d.B_Exclui->Press());
+    EXPECT_TRUE(script.Done());
     EXPECT_EQ(restam(1), QStringLiteral("000"));
     EXPECT_EQ(d.cxGridItens->ViewRowCount(), 1);
 
-    // The item's own delete fails (a lot of the expedition holds it): all three stay.
-    ASSERT_TRUE(d.Q_Item_Pedido->Locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), 2));
-    d.B_Exclui->setEnabled(true);
+    // The item's own delete fails (the expedition took a box of it while the order was open): all
+    // three stay, and the clerk is told why.
+    clicaItem(2);
+    ASSERT_TRUE(d.B_Exclui->isEnabled());
+    sql("INSERT INTO velmo_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, sequencial_produto, peso) VALUES (99, 2, 2, 3)");
     script.Expect("MessageDlg", QStringLiteral("Deseja excluir registro?"), mrYes);
-    EXPECT_ANY_THROW(d.B_ExcluiClick(d.B_Exclui));
+    QString erro;
+    script.ExpectModal("F_Erro", [&erro](Form& e) {
+        erro = static_cast<velmo::TF_Erro&>(e).Memo1->toPlainText();
+        static_cast<velmo::TF_Erro&>(e).SpeedButton1->Press();
+    });
+    d.B_Exclui->Press();
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(erro, QStringLiteral("Registro relacionado a outro cadastro. Operação não permitida!"));
     EXPECT_EQ(restam(2), QStringLiteral("111"));
     EXPECT_TRUE(d.B_Exclui->OnClick);
 }

@@ -5,6 +5,7 @@
 
 #include "billing/FaturamentoTeste.h"
 #include "fixtures/Demo.h"
+#include "fixtures/Grade.h"
 #include "fixtures/LayoutCheck.h"
 #include "fixtures/Numero.h"
 #include "frame/Rotinas.h"
@@ -466,19 +467,24 @@ TEST_F(LancamentoItem, ATransferOrdersOrderOnlyShows) {
 TEST_F(LancamentoItem, CuttingAnItem) {
     item(1, 1, "P", "10", "10");
     item(2, 2, "U", "8", "10");
-    sql("UPDATE velmo_ven.parametros SET corte_automatico_pedido = 1 WHERE codigo_empresa = 1;"
-        "INSERT INTO velmo_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, sequencial_produto, peso) VALUES (1, 1, 1, 1)");
+    sql("UPDATE velmo_ven.parametros SET corte_automatico_pedido = 1 WHERE codigo_empresa = 1");
     auto& d = abre();
     ASSERT_TRUE(d.btnCortarProdutoPedido->isVisible());
-    // A box of it in expedition: nothing opens.
-    ASSERT_TRUE(d.Q_Item_Pedido->Locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), 1));
+    const auto clicaItem = [&](long long item) {
+        ASSERT_TRUE(testes::clicaLinhaCom(d.cxGridItens, *d.Q_Item_Pedido, QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), item));
+    };
+    // The clerk is on item 1 when the expedition takes a box of it: nothing opens.
+    clicaItem(1);
+    ASSERT_TRUE(d.btnCortarProdutoPedido->isEnabled());
+    sql("INSERT INTO velmo_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, sequencial_produto, peso) VALUES (1, 1, 1, 1)");
     script.Expect("MessageDlg", QStringLiteral("ATENÇÃO: O produto 1001 - Alcatra Bovina Resfriada encontra-se em expedição! Não será possível "
                                                "realizar o corte de produtos."),
                   mrOk);
-    d.btnCortarProdutoPedido->setEnabled(true);
-    d.btnCortarProdutoPedidoClick(d.btnCortarProdutoPedido);
+    EXPECT_TRUE(d.btnCortarProdutoPedido->Press());
+    EXPECT_TRUE(script.Done());
+    EXPECT_FALSE(orders::F_DigitacaoPedidoCorteProduto.Assigned());
     auto corta = [&](double quantidade, const char* justificativa, const char* mensagem, const char* mostrada = "8") {
-        ASSERT_TRUE(d.Q_Item_Pedido->Locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), 2));
+        clicaItem(2);
         script.ExpectModal(QStringLiteral("F_DigitacaoPedidoCorteProduto"), [=, this](Form& f) {
             auto& c = static_cast<orders::TF_DigitacaoPedidoCorteProduto&>(f);
             EXPECT_EQ(c.edtQuantidade->text(), QString::fromLatin1(mostrada));
@@ -526,10 +532,11 @@ TEST_F(LancamentoItem, TheCutsListRecoversWhatStockAllowsAndDiscards) {
     auto& d = abre();
     ASSERT_TRUE(d.btnListaCortesProdutos->isVisible());
     auto lista = [&](const std::function<void(orders::TF_DigitacaoPedidoListaCortesProdutos&)>& faz) {
-        d.btnListaCortesProdutos->setEnabled(true);
+        ASSERT_TRUE(d.btnListaCortesProdutos->isEnabled());
         script.ExpectModal(QStringLiteral("F_DigitacaoPedidoListaCortesProdutos"),
                            [&](Form& f) { faz(static_cast<orders::TF_DigitacaoPedidoListaCortesProdutos&>(f)); });
-        d.btnListaCortesProdutosClick(d.btnListaCortesProdutos);
+        EXPECT_TRUE(d.btnListaCortesProdutos->Press());
+        EXPECT_TRUE(script.Done());
     };
     auto resgate = [&](int item) {
         return texto(QStringLiteral("SELECT COALESCE(CAST(quantidade_resgatada AS text), '-') FROM velmo_ven.item_pedido WHERE sequencial_item_pedido = %1")

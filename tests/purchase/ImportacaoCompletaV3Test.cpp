@@ -216,6 +216,71 @@ TEST_F(ImportacaoCompletaCTeV3, AnUnknownAccountOrCostObjectOfTheFreightEntryWri
     }
 }
 
+// The freight entry's run of CT-e, the hidden note list kept from one to the next: each note is
+// stored and closed as one entered alone (header, item, instalments, cost line, related note,
+// taxes), a CT-e refused in the middle of the run (its key stored already) changes nothing of the
+// next, and once the run ends no screen is left behind.
+TEST_F(ImportacaoCompletaCTeV3, ARunOfCTeStoresEachNoteAsOneEnteredAloneAndLeavesNoScreen) {
+    adminSql("INSERT INTO velmo_mat.parametro_import_xml_cte (sequencial_categoria_entrada, material_descricao_de, codigo_material, "
+             "unidade_medida) VALUES (5150, 'FRETE', 4871, 'KG')");
+    const QString uf = QString::fromStdString(valorSql("SELECT uf FROM velmo_fis.empresa WHERE codigo_empresa = 1"));
+    auto entra = [&](int numero) {
+        velmo::telas::ImportaXmlCTe pedido;
+        pedido.codigoEmpresa = 1;
+        pedido.ufEmpresa = uf;
+        pedido.chaveAcesso = chaveCTe(numero);
+        pedido.especie = QStringLiteral("CTE");
+        pedido.xml = QString::fromUtf8(cteXml(numero));
+        pedido.dataEmissao = QDate(2026, 12, 15);
+        pedido.dataEntrada = QDate(2026, 12, 16);
+        pedido.categoriaEntrada = 5150;
+        pedido.conta = 5340;
+        pedido.objetoCusto = 9911;
+        pedido.descricaoConta = QStringLiteral("FRETES DE ENTREGA");
+        pedido.descricaoObjetoCusto = QStringLiteral("Frota");
+        QString erro;
+        try {
+            velmo::ImportaCTeSemUsuario(nullptr, QStringLiteral("4.00"), pedido,
+                                        [&erro](QObject*, const std::exception& e) { erro = ExceptionMessage(e); });
+        } catch (const std::exception& e) {
+            erro = ExceptionMessage(e);
+        }
+        return erro.toStdString();
+    };
+    // What a note holds, its own number left out.
+    auto nota = [&](int numero) {
+        const std::string n = daNota(numero);
+        return valorSql("SELECT concat_ws('|', especie, situacao, id_categoria_nota_entrada, valor_servico, valor_total, codigo_fornecedor, "
+                        "to_char(data_entrada, 'YYYY-MM-DD')) FROM velmo_mat.nota_entrada WHERE sequencial_nota_entrada = " + n) + " / " +
+               valorSql("SELECT string_agg(concat_ws('|', codigo_material, quantidade, valor_total), ' ') FROM velmo_mat.item_entrada "
+                        "WHERE sequencial_nota_entrada = " + n) + " / " +
+               valorSql("SELECT string_agg(concat_ws('|', parcela, valor, to_char(data_vencimento, 'YYYY-MM-DD'), "
+                        "COALESCE(situacao_aprovacao, '-')), ' ' ORDER BY data_vencimento) FROM velmo_fin.titulo_pagar "
+                        "WHERE sequencial_nota_entrada = " + n) + " / " + linhas(numero) + " / " +
+               valorSql("SELECT string_agg(concat_ws('|', tipo, nota_saida_relacionada, chave_acesso), ' ') FROM velmo_mat.nota_entrada_documentos "
+                        "WHERE sequencial_nota_entrada = " + n) + " / " +
+               valorSql("SELECT COALESCE(string_agg(concat_ws('|', tipo_imposto, tipo_tributacao, base_calculo, aliquota, imposto_creditado), ' ' "
+                        "ORDER BY tipo_imposto, id_tributacao_entrada), '') FROM velmo_fis.tributacao_entrada WHERE sequencial_nota_entrada = " + n);
+    };
+    ASSERT_EQ(entra(5341), "");
+    const std::string sozinha = nota(5341);
+    EXPECT_EQ(sozinha.substr(0, sozinha.find(" / ")), "CTe|F|5150|850.00|850.00|9471|2026-12-16");
+    const int janelas = int(QApplication::topLevelWidgets().size());
+    {
+        velmo::LoteImportacaoXML lote;
+        for (int numero : {5342, 5343}) EXPECT_EQ(entra(numero), "") << numero;
+        EXPECT_NE(entra(5343), "");
+        EXPECT_EQ(entra(5344), "");
+    }
+    for (int numero : {5342, 5343, 5344}) EXPECT_EQ(nota(numero), sozinha) << numero;
+    EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_mat.nota_entrada WHERE chave_acesso = '" + chaveCTe(5343).toStdString() + "'"), "1");
+    EXPECT_EQ(purchase::F_Nota_Entrada_Novo.get(), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(int(QApplication::topLevelWidgets().size()), janelas);
+    EXPECT_TRUE(script.shown.empty()) << script.shown.front().text.toStdString();
+    EXPECT_FALSE(db().inTransaction());
+}
+
 // The demo's company 2, whose clerk has the demo document server: its supplier NF-e 5330 opened
 // by the screen's name, "&DANFE" brings the one-page PDF of that key from the server, with the
 // login the demo's parameters hold and the main job's server takes.

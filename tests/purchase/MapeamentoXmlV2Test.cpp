@@ -5,6 +5,7 @@
 // 9471's "AB-1020" is material 4210 (KG, boxes "CX" of 12, location 2501).
 #include <gtest/gtest.h>
 
+#include "platform/db/Linhas.h"
 #include "platform/db/Sql.h"
 #include "purchase/ImportacaoXmlV2.h"
 
@@ -105,6 +106,28 @@ TEST_F(ImportacaoXmlV2, TwoSuppliersUnderTheEmittersCnpjStopThePassUntilTheRegis
     adminSql("DELETE FROM velmo_mat.fornecedor WHERE codigo_fornecedor = 4211");
     informaCategoria(t, QStringLiteral("4210"));
     EXPECT_EQ(materiaisV2(t), (std::vector<LinhaMaterialV2>{{"AB-1020", "4210", "CONTRAFILE RESFRIADO", "KG", "KG", "1", "10.000", "2501", "1101"}}));
+}
+
+// Within a pass each learned code is checked against its register once and by its own answer:
+// the third item's CFOP, learned as one not registered, is refused though the first two items'
+// was accepted, and the second item's, the first's again, is not read again.
+TEST_F(ImportacaoXmlV2, EachCodeOfAPassIsCheckedOnceByItsOwnAnswer) {
+    adminSql("INSERT INTO velmo_mat.depara_natureza_operacao (id_depara_natureza_operacao, sequencial_categoria_entrada, "
+             "codigo_natureza_operacao_de, codigo_natureza_operacao_para) VALUES (5560, 4210, '5102', '1999')");
+    fakes::NFe310 nfe;
+    nfe.itens = 3;
+    nfe.cfops = {QStringLiteral("5101"), QStringLiteral("5101"), QStringLiteral("5102")};
+    Tela& t = carregaOculta(fakes::DocumentoNFe(nfe), "NFE");
+    t.edt_Data->TypeText(QStringLiteral("12/03/2015"));
+    script.Expect("MessageDlg", QStringLiteral("CFOP Inválido, ou não cadastrado!"), mbOK);
+    auto& log = platform::db::BancoPrincipal().log();
+    log.clear();
+    informaCategoria(t, QStringLiteral("4210"));
+    EXPECT_TRUE(script.Done());
+    QStringList lidos;
+    for (const QString& s : log.statements())
+        if (s.contains(QLatin1String("FROM velmo_mat.natureza_operacao n WHERE n.operacao = 'E'"))) lidos << s;
+    EXPECT_EQ(lidos.size(), 2) << lidos.join(QLatin1Char('\n')).toStdString();
 }
 
 // The document's order references that name a registered order join the orders already in the

@@ -377,7 +377,12 @@ TEST_F(GeracaoBoleto, ThePanelOnItsServicePageMakesTheRunManualAndStandAlone) {
     // (4724 has none).
     edoc::F_eDoc = Form::Create<edoc::TF_eDoc>(nullptr);
     edoc::F_eDoc->Show();
-    edoc::F_eDoc->pcDocumentos->SetActivePage(edoc::F_eDoc->TabSheetNFSe);
+    // Its NFS-e page as its entry on service notes leaves it (an empty selection: none to show).
+    velmo::LimpaClausulaIn(21);
+    script.Expect("MessageDlg", QStringLiteral("Nenhum documento eletrônico (Próprio) a ser gerenciado"), int(platform::ui::mrOk));
+    edoc::F_eDoc->gerenciarNFSe(21);
+    EXPECT_TRUE(script.Done());
+    ASSERT_TRUE(edoc::F_eDoc->PaginaVisivel(edoc::F_eDoc->TabSheetNFSe));
     EXPECT_TRUE(layout::OkAt(*edoc::F_eDoc));
     EXPECT_TRUE(servico->GerenciarGeracaoBoleto(TOperacaoBoleto::opVisualizar, false, false));
     EXPECT_EQ(valorSql("SELECT string_agg(sequencial_titulo_receber || origem, ',' ORDER BY sequencial_titulo_receber, origem) FROM velmo_fin.titulo_receber_boleto"),

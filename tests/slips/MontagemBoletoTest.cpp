@@ -619,13 +619,23 @@ TEST_F(MontagemBoletoCompleta, TheFormsLaserPrintTakesTheStandAloneTextOnAPanels
         executaSql("UPDATE velmo_fin.titulo_receber SET numero_titulo_banco = NULL");
         return t;
     };
-    painel->pcDocumentos->SetActivePage(painel->TabSheetNFe);
+    // The note's screen opened the panel on it: no e-document to show, so the panel says so and
+    // stays off the screen with its NF-e page in front.
+    script.Expect("MessageDlg", QStringLiteral("Nenhum documento eletrônico (Próprio) a ser gerenciado"), int(platform::ui::mrOk));
+    painel->gerenciarNFe(4711);
+    EXPECT_TRUE(script.Done());
+    ASSERT_TRUE(painel->PaginaVisivel(painel->TabSheetNFe));
     ASSERT_FALSE(painel->Exibindo());
     servico->B_ImpressaoLaserClick(nullptr);
     // The stand-alone text: the titles of the note itself, not the one of its order alone.
     EXPECT_EQ(titulos(), "4721 4723");
     EXPECT_EQ(impressora.pdfs.size(), 2);
-    painel->pcDocumentos->SetActivePage(painel->TabSheetNFSe);
+    // Then on the service notes of an empty selection: it says so, its NFS-e page in front.
+    velmo::LimpaClausulaIn(21);
+    script.Expect("MessageDlg", QStringLiteral("Nenhum documento eletrônico (Próprio) a ser gerenciado"), int(platform::ui::mrOk));
+    painel->gerenciarNFSe(21);
+    EXPECT_TRUE(script.Done());
+    ASSERT_TRUE(painel->PaginaVisivel(painel->TabSheetNFSe));
     servico->B_ImpressaoLaserClick(nullptr);
     EXPECT_EQ(titulos(), "4721 4723 4724");
     painel->Free();
