@@ -125,7 +125,9 @@ const char Q_Item_Entrada_Rateio_SQL[] =
     "FROM velmo_mat.item_entrada i "
     "JOIN velmo_mat.nota_entrada n ON n.sequencial_nota_entrada = i.sequencial_nota_entrada "
     VELMO_ITEM_CUSTO_MEDIO
+    // The view's rows of this note only, read by the note rather than worked out for every item.
     "LEFT JOIN velmo_fis.v_nota_entrada_icms vi ON vi.sequencial_item_entrada = i.sequencial_item_entrada "
+    "AND vi.sequencial_nota_entrada = CAST(:SEQUENCIAL_NOTA_ENTRADA AS numeric) "
     "WHERE i.sequencial_nota_entrada = CAST(:SEQUENCIAL_NOTA_ENTRADA AS numeric) AND i.codigo_almoxarifado > 0";
 
 // A composed-item row of the note: its item, both materials and their products, the stock

@@ -958,8 +958,8 @@ void DataSet::startInsert(int position) {
         if (disableCount_ > 0) return missed(nullptr);
         pendingAll_ = false;
         pendingFields_.clear();
-        notifyChanged();
-        notifyState();
+        // Among the rows shown: a filter may hide some before it.
+        notifyInserted(RecNo() - 1);
     };
     try {
         fire(OnNewRecord);
@@ -1300,6 +1300,12 @@ void DataSet::notifyState() {
     mudou();
     if (disableCount_) return missed(nullptr);
     for (auto* o : std::vector<DataSetObserver*>(observers_)) o->stateChanged(*this);
+}
+
+void DataSet::notifyInserted(int position) {
+    mudou();
+    if (disableCount_) return missed(nullptr);
+    for (auto* o : std::vector<DataSetObserver*>(observers_)) o->recordInserted(*this, position);
 }
 
 void DataSet::notifyPosted() {

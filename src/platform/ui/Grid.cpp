@@ -123,6 +123,12 @@ public:
         return {};
     }
     void reset() { beginResetModel(); endResetModel(); }
+    // A row inserted at r; `grow` adds it to the grid between the two signals.
+    void insertRow(int r, const std::function<void()>& grow) {
+        beginInsertRows({}, r, r);
+        grow();
+        endInsertRows();
+    }
     // Columns appended at the end; `grow` adds them to the grid between the two signals.
     void appendColumns(int count, const std::function<void()>& grow) {
         beginInsertColumns({}, columnCount(), columnCount() + count - 1);
@@ -1046,6 +1052,32 @@ void Grid::currentRowChanged(bool valoresMudaram) {
 void Grid::recordChanged() {
     if (sameRows()) currentRowChanged();
     else refresh();
+}
+
+void Grid::recordInserted(int position) {
+    auto* ds = DataSet();
+    // Groups and details are built from the values, and a grid that does not hold the rows as
+    // read takes them all again.
+    if (!ds || !ds->Active() || loading_ || !groupCols_.empty() || detail_ || fieldOf_.size() != columns_.size() ||
+        ds->RecordCount() != records_ + 1 || position < 0 || position > records_) {
+        refresh();
+        return;
+    }
+    model_->insertRow(position, [&] {
+        ++records_;
+        slot_.insert(slot_.begin() + position, -1);
+        for (FooterSum& f : footerSums_)
+            if (f.parts.size() + 1 == size_t(records_)) f.parts.insert(f.parts.begin() + position, rtl::Decimal());
+    });
+    // As a reload of another number of rows: what was picked is let go.
+    if (!picked_.empty()) {
+        picked_.clear();
+        view_->selectionModel()->clearSelection();
+    }
+    footerRowChanged(position);
+    updateFooter();
+    syncCurrent();
+    if (fixed_[0] || fixed_[1]) PlaceFixedBands();
 }
 
 void Grid::stateChanged() {

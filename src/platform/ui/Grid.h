@@ -323,6 +323,8 @@ public:
     void stateChanged() override;
     // Back in browse with new values: the same as a change of the record.
     void recordPosted() override { recordChanged(); }
+    // The new row taken in where it stands; the others keep what was read of them.
+    void recordInserted(int position) override;
     void Reload();
 
 private:

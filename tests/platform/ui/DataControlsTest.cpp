@@ -715,16 +715,19 @@ TEST_F(DataControls, APostRefreshesEachControlOnceAndShowsWhatFreshControlsShow)
     q->CachedUpdates = true;
     q->Open();
     auto* src = new DataSource(form, QStringLiteral("DS_Linhas"), q);
-    const auto grade = [&](const QString& nome) {
+    const auto grade = [&](const QString& nome, bool ordenada = false) {
         auto* g = new Grid(form, nome, src);
         g->AddColumn({QStringLiteral("cxNumero"), QStringLiteral("Número"), QStringLiteral("NUMERO"), 60});
         g->AddColumn({QStringLiteral("cxNome"), QStringLiteral("Nome"), QStringLiteral("NOME"), 90});
         g->AddColumn({QStringLiteral("cxValor"), QStringLiteral("Valor"), QStringLiteral("VALOR"), 90});
         g->Summaries.push_back({QStringLiteral("cxValor"), GridSummary::Sum, 2, {}});
         g->Reload();
+        if (ordenada) g->SortBy({QStringLiteral("cxValor")}, Qt::DescendingOrder);
         return g;
     };
     auto* g = grade(QStringLiteral("cxLinhas"));
+    // The user's own order: a row taken in goes to its place in it.
+    auto* gs = grade(QStringLiteral("cxOrdenada"), true);
     auto* nome = new DBEdit(form, QStringLiteral("DBNome"), src, QStringLiteral("NOME"));
     auto* valor = new DBText(form, QStringLiteral("DBValor"), src, QStringLiteral("VALOR"));
     auto* contador = new Contador(src);
@@ -755,6 +758,18 @@ TEST_F(DataControls, APostRefreshesEachControlOnceAndShowsWhatFreshControlsShow)
         {"a value typed and posted on the third row", [&] { q->SetRecNo(3); q->Edit(); q->FieldByName("VALOR").SetValue("1000,5"); }, true, 2},
         {"a row appended and posted", [&] { q->Append(); q->FieldByName("NUMERO").SetValue(6); q->FieldByName("NOME").SetValue("seis"); q->FieldByName("VALOR").SetValue(-2); }, true, 2},
         {"a row inserted before the first and posted", [&] { q->First(); q->Insert(); q->FieldByName("NUMERO").SetValue(0); q->FieldByName("NOME").SetValue("zero"); }, true, 2},
+        // An insert is heard once, its defaults in, the new row taken in where it stands.
+        {"a row inserted in the middle, being typed",
+         [&] {
+             q->SetRecNo(3);
+             contador->leituras = 0;
+             q->Insert();
+             EXPECT_EQ(contador->leituras, 1);
+             q->FieldByName("NUMERO").SetValue(9);
+             q->FieldByName("VALOR").SetValue("0,5");
+         },
+         false, 0},
+        {"the row typed posted", [] {}, true, 2},
         {"an edit given up", [&] { q->SetRecNo(2); q->Edit(); q->FieldByName("NOME").SetValue("outro"); q->Cancel(); }, false, 0},
         {"a post with the controls off", [&] { ControlsOff off{*q}; q->Last(); q->Edit(); q->FieldByName("VALOR").SetValue(7); q->Post(); }, false, 0},
         {"a row deleted", [&] { q->First(); q->Delete(); }, false, 0},
@@ -776,7 +791,9 @@ TEST_F(DataControls, APostRefreshesEachControlOnceAndShowsWhatFreshControlsShow)
         auto* e2 = new DBEdit(form, QStringLiteral("DBNomeFresco"), src, QStringLiteral("NOME"));
         auto* t2 = new DBText(form, QStringLiteral("DBValorFresco"), src, QStringLiteral("VALOR"));
         EXPECT_EQ(mostra(g, nome, valor), mostra(g2, e2, t2));
-        EXPECT_EQ(q->State(), DataSetState::Browse);
+        auto* gs2 = grade(QStringLiteral("cxOrdenadaFresca"), true);
+        EXPECT_EQ(mostra(gs, nome, valor), mostra(gs2, e2, t2));
+        delete gs2;
         delete g2;
         delete e2;
         delete t2;
