@@ -1,7 +1,9 @@
 // Opens the document-server panel's cancellation dialog on 10 and on 1,000 selected notes, all of
 // orders shipped with the box reader (so the grid of several documents is shown), and confirms
-// it; prints, for each, the time per note beside a bare walk of the same selection (every row
-// read and its working columns edited in memory) and the statements one opening sends. The
+// it; prints, for each, the time per note beside a bare walk of the same selection and the
+// statements one opening sends. The bare walk is the least the dialog's work needs, once per
+// note in one pass: the note counted by its reader items, its two working columns cleared, its
+// reception set as the grid takes it, and that reception read back as the confirmation does. The
 // dialog's own opening (its form, panels and grid made and shown, whatever the selection) has
 // no counterpart in a walk: the figure compares what one more note costs, the difference
 // between 1,000 and 10 notes over the 990 more, with the walk's, and names the opening apart.
@@ -83,10 +85,11 @@ ANALYZE;)SQL");
             d->MemoJustificativaCancelamento->SetText(QStringLiteral("Desistência do cliente na entrega"));
             // Each listed document with its closed reception, as the grid takes it.
             {
+                auto& recepcao = sel.FieldByName(QStringLiteral("ID_RECEPCAO_PRODUTO"));
                 const platform::db::ControlsOff quieto(sel);
                 for (sel.First(); !sel.Eof(); sel.Next()) {
                     sel.Edit();
-                    sel.FieldByName(QStringLiteral("ID_RECEPCAO_PRODUTO")).SetValue(1);
+                    recepcao.SetValue(1);
                     sel.Post();
                 }
             }
@@ -98,21 +101,28 @@ ANALYZE;)SQL");
             enviados = db.log().count() - antes;
             sDialogo += bench::seconds(t0, t1);
 
-            // The bare walk: every row read, its working columns cleared and set in memory.
+            // The bare walk: each note counted, cleared, given its reception and confirmed.
             auto t2 = Clock::now();
-            long long leitor = 0;
-            for (sel.First(); !sel.Eof(); sel.Next()) {
-                leitor += sel.FieldByName(QStringLiteral("QTD_ITENS_LEITOR")).AsInteger();
-                sel.Edit();
-                sel.FieldByName(QStringLiteral("ID_RECEPCAO_PRODUTO")).SetValue(QVariant());
-                sel.Post();
-                sel.Edit();
-                sel.FieldByName(QStringLiteral("ID_RECEPCAO_PRODUTO")).SetValue(1);
-                sel.Post();
+            long long leitor = 0, confirmadas = 0;
+            {
+                const auto& itens = sel.FieldByName(QStringLiteral("QTD_ITENS_LEITOR"));
+                auto& recepcao = sel.FieldByName(QStringLiteral("ID_RECEPCAO_PRODUTO"));
+                auto& destino = sel.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO_DESTINO"));
+                for (sel.First(); !sel.Eof(); sel.Next()) {
+                    leitor += itens.AsInteger();
+                    sel.Edit();
+                    recepcao.SetValue(QVariant());
+                    destino.SetValue(QVariant());
+                    sel.Post();
+                    sel.Edit();
+                    recepcao.SetValue(1);
+                    sel.Post();
+                    if (recepcao.Value().toDouble() > 0) ++confirmadas;
+                }
             }
             auto t3 = Clock::now();
             sWalk += bench::seconds(t2, t3);
-            if (leitor != n) ++falhas;
+            if (leitor != n || confirmadas != n) ++falhas;
         }
         statements[i] = enviados;
         abertura[i] = sDialogo * 1000 / vezes;

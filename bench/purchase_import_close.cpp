@@ -1,9 +1,12 @@
 // Closing, without a clerk, the notes a supplier XML import has just written: 10 and then 1,000
 // open notes of two items each, each closed through the note list's FechaNotaImportada (the
 // screen's change mode opened hidden, the closing under the import's marks, no tax-authority
-// call). Beside it the least the same work needs per note: the note and its items read, the note
-// validated in the database and its divergences counted, its state and its return batches
-// written, through plain prepared statements in one transaction per note. Each side takes its
+// call). Beside it the least the same closing needs per note, through plain prepared statements
+// in one transaction per note: the note and its items read; the same checks' reads (the closing's
+// settings, another note of the number with the supplier and the category, the supplier and the
+// employee active, the tied return note, a finished inventory, the asset and fleet lines); the
+// note validated in the database and its divergences counted; and the same rows written (the
+// titles' remarks, the note's state, its return batches). Each side takes its
 // best of three runs over the same notes, opened again between runs. Prints the time and
 // statements per note. Needs the test cluster (scripts/pg start test) and its template database,
 // or VELMO_BENCH_DSN naming a database with the schema.
@@ -20,6 +23,7 @@
 #include "platform/db/Sql.h"
 #include "platform/db/Transacao.h"
 #include "purchase/FechamentoNotaEntrada_SQL.h"
+#include "purchase/RegrasNotaEntrada_SQL.h"
 #include "purchase/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchase/U_Nota_Entrada_Detalhe_Novo_SQL.h"
 #include "purchase/U_Nota_Entrada_Novo.h"
@@ -92,10 +96,28 @@ ANALYZE;)SQL",
             for (long long k = inicio; k <= fim; ++k) {
                 const platform::db::Params chave{{"n", k}};
                 platform::db::EmTransacao(db, [&] {
-                    platform::db::Sql("SELECT * FROM velmo_mat.nota_entrada WHERE sequencial_nota_entrada = :n", chave).Open();
+                    platform::db::Sql cabecalho("SELECT * FROM velmo_mat.nota_entrada WHERE sequencial_nota_entrada = :n", chave);
+                    auto& c = cabecalho.Open();
+                    const auto campo = [&c](const char* nome) { return c.FieldByName(QString::fromLatin1(nome)).Value(); };
                     platform::db::Sql("SELECT * FROM velmo_mat.item_entrada WHERE sequencial_nota_entrada = :n", chave).Open();
+                    platform::db::Sql(purchase::ConfigFechamento_SQL, {}).Open();
+                    platform::db::Sql(purchase::R_LeituraAntesGravar_SQL,
+                                      {{"SEQUENCIAL_NOTA_ENTRADA", k}, {"CODIGO_EMPRESA", campo("CODIGO_EMPRESA")},
+                                       {"CODIGO_FORNECEDOR", campo("CODIGO_FORNECEDOR")}, {"NOTA_ENTRADA", campo("NOTA_ENTRADA")},
+                                       {"SERIE", campo("SERIE")}, {"ESPECIE", campo("ESPECIE")}, {"ORIGEM", campo("ORIGEM")},
+                                       {"SEQUENCIAL_CATEGORIA_ENTRADA", campo("ID_CATEGORIA_NOTA_ENTRADA")}})
+                        .Open();
+                    platform::db::Sql("SELECT (SELECT e.ativa FROM velmo_mat.fornecedor f JOIN velmo_ven.entidade e ON e.id_entidade = "
+                                      "f.id_entidade WHERE f.codigo_fornecedor = :f), (SELECT e.ativa FROM velmo_rh.funcionario u "
+                                      "JOIN velmo_ven.entidade e ON e.id_entidade = u.id_entidade WHERE u.codigo_funcionario = :u)",
+                                      {{"f", campo("CODIGO_FORNECEDOR")}, {"u", campo("CODIGO_FUNCIONARIO")}})
+                        .Open();
+                    platform::db::Sql(purchase::SituacaoNotaDevolucao_SQL, {{"NOTA", k}}).Open();
+                    platform::db::Sql(purchase::InventarioFinalizado_SQL, {{"NOTA", k}, {"ACAO", QStringLiteral("Fechar")}}).Open();
+                    platform::db::Sql(purchase::R_DistribuicaoFechamento_SQL, {{"SEQUENCIAL_NOTA_ENTRADA", k}}).Open();
                     platform::db::Sql(purchase::ValidarNota_SQL, {{"SEQUENCIAL_NOTA", k}}).Exec();
                     platform::db::Sql(purchase::ContaDivergencias_SQL, {{"SEQUENCIAL_NOTA", k}}).Open();
+                    platform::db::Sql(purchase::ConcatenaObsTitulos_SQL, {{"SEQUENCIAL_NOTA", k}}).Exec();
                     platform::db::Sql("UPDATE velmo_mat.nota_entrada SET situacao = 'F' WHERE sequencial_nota_entrada = :n", chave).Exec();
                     platform::db::Sql(purchase::EncerraLotesDevolucao_SQL, {{"NOTA", k}}).Exec();
                 });

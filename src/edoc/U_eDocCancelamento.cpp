@@ -219,13 +219,16 @@ void TCancelamentoNota::contarDocumentosComLeitor() {
     vQtdNfeSelecComLeitor = 0;
     if (!notasAbertas()) return;
     auto& q = *vQ_NFeSelecionada;
+    auto& recepcao = q.FieldByName(QStringLiteral("ID_RECEPCAO_PRODUTO"));
+    auto& destino = q.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO_DESTINO"));
+    const auto& leitor = q.FieldByName(QStringLiteral("QTD_ITENS_LEITOR"));
     const platform::db::ControlsOff quieto(q);
     for (q.First(); !q.Eof(); q.Next()) {
         q.Edit();
-        q.FieldByName(QStringLiteral("ID_RECEPCAO_PRODUTO")).SetValue(QVariant());
-        q.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO_DESTINO")).SetValue(QVariant());
+        recepcao.SetValue(QVariant());
+        destino.SetValue(QVariant());
         q.Post();
-        if (q.FieldByName(QStringLiteral("QTD_ITENS_LEITOR")).AsFloat() > 0) ++vQtdNfeSelecComLeitor;
+        if (leitor.AsFloat() > 0) ++vQtdNfeSelecComLeitor;
     }
     q.First();
 }
@@ -597,17 +600,22 @@ void TCancelamentoNota::confirma() {
             aviso(QStringLiteral("ATENÇÃO! Informe o Motivo do Cancelamento. Por favor verifique!"));
         if (!pnlDocumentosItensLeitor->isHidden()) {
             const platform::db::Bookmark volta = vQ_NFeSelecionada->GetBookmark();
-            const platform::db::ControlsOff quieto(*vQ_NFeSelecionada);
-            for (vQ_NFeSelecionada->First(); !vQ_NFeSelecionada->Eof(); vQ_NFeSelecionada->Next()) {
-                const QString documento = vQ_NFeSelecionada->FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).AsString();
-                if (rdbDesistenciaVenda->isChecked() && vExigeRecepcaoFisicaDesistencia && campo("ID_RECEPCAO_PRODUTO").toDouble() <= 0)
+            auto& q = *vQ_NFeSelecionada;
+            const auto& documento = q.FieldByName(QStringLiteral("NUMERO_DOCUMENTO"));
+            const auto& recepcao = q.FieldByName(QStringLiteral("ID_RECEPCAO_PRODUTO"));
+            const auto& destino = q.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO_DESTINO"));
+            const bool pedeRecepcao = rdbDesistenciaVenda->isChecked() && vExigeRecepcaoFisicaDesistencia;
+            const bool pedeDestino = rdbNovoFaturamento->isChecked();
+            const platform::db::ControlsOff quieto(q);
+            for (q.First(); !q.Eof(); q.Next()) {
+                if (pedeRecepcao && recepcao.Value().toDouble() <= 0)
                     aviso(QStringLiteral("ATENÇÃO!\rPara o motivo \"Desistência da Venda\" é obrigatório informar uma Recepção Física "
                                          "encerrada para Documento Nº ") +
-                          documento + QStringLiteral(",\r e a mesma se encontra sem preenchimento! Por favor, verifique!"));
-                if (rdbNovoFaturamento->isChecked() && campo("SEQUENCIAL_PEDIDO_DESTINO").toDouble() <= 0)
+                          documento.AsString() + QStringLiteral(",\r e a mesma se encontra sem preenchimento! Por favor, verifique!"));
+                if (pedeDestino && destino.Value().toDouble() <= 0)
                     aviso(QStringLiteral("ATENÇÃO!\rPara o motivo \"Novo Faturamento\" é obrigatório informar um Pedido de Destino "
                                          "para Documento Nº ") +
-                          documento + QStringLiteral(",\r e o mesmo se encontra sem preenchimento! Por favor, verifique!"));
+                          documento.AsString() + QStringLiteral(",\r e o mesmo se encontra sem preenchimento! Por favor, verifique!"));
             }
             if (vQ_NFeSelecionada->BookmarkValid(volta)) vQ_NFeSelecionada->GotoBookmark(volta);
         } else {

@@ -1412,7 +1412,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(QObject* sender) {
     Q_Parametros->Close();
     Q_Parametros->ParamByName(QStringLiteral("CODIGO_EMPRESA")).setValue(empresa);
     Q_Parametros->Open();
-    reabreLista(Q_NotaEntradaAnexos);
+    reabreNaAba(Q_NotaEntradaAnexos);
     reabreLista(Q_Ordem_Compra_Entregue);
     reabreLista(Q_Titulo_Pagar);
     vSelecao = true;
@@ -1423,10 +1423,11 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(QObject* sender) {
     reabreLista(Q_Frete_Nota);
     Q_Grid_Tributacao->ParamByName(QStringLiteral("FRETE")).setValue(frete);
     reabreLista(Q_Grid_Tributacao);
-    for (auto* q : {qryTipoLigacao, qryGrupoTensao}) {
-        q->Close();
-        q->Open();
-    }
+    for (auto* q : {qryTipoLigacao, qryGrupoTensao})
+        reabreNaAba(q, [q] {
+            q->Close();
+            q->Open();
+        });
     // 7.
     ConfiguraEnergia();
     // 8.
@@ -1442,11 +1443,13 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(QObject* sender) {
         Q_Outra_Tributacao->ParamByName(QStringLiteral("codigo_pais")).setValue(Campo("CODIGO_PAIS").Value());
         Q_Outra_Tributacao->ParamByName(QStringLiteral("frete")).setValue(frete);
     }
-    reabreLista(Q_Outra_Tributacao);
+    reabreNaAba(Q_Outra_Tributacao);
     reabreLista(Q_DistribuicaoCusto);
     reabreLista(q_DocumentosRelacionados);
-    Q_TipoDocRelacionados->Close();
-    Q_TipoDocRelacionados->Open();
+    reabreNaAba(Q_TipoDocRelacionados, [this] {
+        Q_TipoDocRelacionados->Close();
+        Q_TipoDocRelacionados->Open();
+    });
     // 10.
     configuraDocumentosRelacionados();
     // 11.
@@ -1456,7 +1459,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(QObject* sender) {
         b_ExcluiCusto->setEnabled(manual);
         MenuItem5->setEnabled(manual);
     }
-    reabreLista(Q_Total_Custo);
+    reabreNaAba(Q_Total_Custo);
     reabreLista(Q_NotaEntradaInvoice);
     // 12.
     if (!Edit1->Text().isEmpty() && MainTable->State() == DataSetState::Edit) {
@@ -3677,9 +3680,40 @@ int TF_Nota_Entrada_Detalhe_Novo::UtilizaWorkflowNotaEntrada() { return Sql(Util
 void TF_Nota_Entrada_Detalhe_Novo::reabreLista(platform::db::Query* q) {
     // A list whose statement its module has not given yet stays closed.
     if (!temTexto(q)) return;
+    // A reopen its tab was waiting for is this one.
+    if (TabSheet* aba = abaDaLista(q); aba && aba->Ready(q)) return;
     q->Close();
     q->ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).setValue(Campo("SEQUENCIAL_NOTA_ENTRADA").Value());
     q->Open();
+}
+
+// No step of the show or of the closing reads these lists; their tab's handlers and its change
+// reopen them, so a screen used hidden (the import's closing) never reads them.
+TabSheet* TF_Nota_Entrada_Detalhe_Novo::abaDaLista(const platform::db::Query* q) const {
+    const std::pair<const platform::db::Query*, TabSheet*> listas[] = {
+        {Q_NotaEntradaAnexos, tabAnexos},
+        {Q_Outra_Tributacao, TabSheetImpostos},
+        {Q_Total_Custo, TabSheetCusto},
+        {Q_TipoDocRelacionados, tsDocumentosRelacionados},
+        {qryTipoLigacao, tbsEnergia},
+        {qryGrupoTensao, tbsEnergia},
+        {Q_DivergenciaRecepcaoFisica, TabSheetConferencia},
+        {Q_DivergenciaRecepcaoFisicaDet, TabSheetConferencia}};
+    for (const auto& [lista, aba] : listas)
+        if (lista == q) return aba;
+    return nullptr;
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::reabreNaAba(platform::db::Query* q, std::function<void()> abre) {
+    if (!temTexto(q)) return;
+    if (!abre)
+        abre = [this, q] {
+            q->Close();
+            q->ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).setValue(Campo("SEQUENCIAL_NOTA_ENTRADA").Value());
+            q->Open();
+        };
+    if (TabSheet* aba = abaDaLista(q)) aba->WhenShown(q, std::move(abre));
+    else abre();
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::HabilitaFornecedorOuCliente(int Devolucao) {

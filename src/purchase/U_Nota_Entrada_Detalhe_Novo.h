@@ -725,6 +725,10 @@ private:
     void montaAbas();
     void criaConsultas();
     void reabreLista(platform::db::Query* q);
+    // A list that only shows data on one tab, reopened when that tab is first shown; `abre`
+    // opens it when it takes more than the note's key.
+    void reabreNaAba(platform::db::Query* q, std::function<void()> abre = {});
+    platform::ui::TabSheet* abaDaLista(const platform::db::Query* q) const;
     // The list has its statement (a later module's list may not have it yet).
     static bool temTexto(platform::db::Query* q);
     // The divergence and protocol buttons by the note's state.

@@ -80,11 +80,12 @@ void TF_Nota_Entrada_Detalhe_Novo::ligaConferencia() {
 void TF_Nota_Entrada_Detalhe_Novo::reabreRecepcaoFisica() {
     const QVariant nota = Campo("SEQUENCIAL_NOTA_ENTRADA").Value();
     for (auto [q, parametro] : {std::pair{Q_DivergenciaRecepcaoFisica, "p_sequencial_nota_entrada"},
-                                std::pair{Q_DivergenciaRecepcaoFisicaDet, "p_sequencial_nota"}}) {
-        q->Close();
-        q->ParamByName(QString::fromLatin1(parametro)).setValue(nota);
-        q->Open();
-    }
+                                std::pair{Q_DivergenciaRecepcaoFisicaDet, "p_sequencial_nota"}})
+        reabreNaAba(q, [q = q, parametro = parametro, nota] {
+            q->Close();
+            q->ParamByName(QString::fromLatin1(parametro)).setValue(nota);
+            q->Open();
+        });
 }
 
 bool TF_Nota_Entrada_Detalhe_Novo::existemItensCompostos() {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "TelaNotaEntrada.h"
+#include "fixtures/Aba.h"
 #include "fixtures/CaTeste.h"
 #include "fixtures/FakeAutoridade.h"
 #include "fixtures/FakeItemNotaEntrada.h"
@@ -400,6 +401,33 @@ TEST_F(FechamentoNota, ANoteTheXmlImportJustWroteClosesWithoutTheAuthorityAndWit
     EXPECT_TRUE(autoridade.requisicoes().empty());
     EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_nfe.historico_manifesto WHERE chave_acesso = '" + fakes::ChaveNumero(4712).toStdString() + "'"),
               "0");
+}
+
+TEST_F(FechamentoNota, TheImportsClosingReadsNoListOnlyATabShowsWhileTheClerkSeesThemOnTheirTabs) {
+    adminSql("INSERT INTO velmo_mat.nota_entrada_anexos (id_nota_entrada_anexos, sequencial_nota_entrada, descricao, nome_arquivo) "
+             "VALUES (5570, 2501, 'Romaneio do fornecedor', 'romaneio.pdf')");
+    abreModulo();
+    EXPECT_FALSE(modulo->FechaNotaImportada(1, kNotaAberta));
+    EXPECT_EQ(nota(kNotaAberta, "situacao"), "F");
+    D* oculta = modulo->Detalhe();
+    ASSERT_TRUE(oculta);
+    EXPECT_FALSE(oculta->isVisible());
+    const std::pair<const char*, platform::db::Query*> listas[] = {
+        {"anexos", oculta->Q_NotaEntradaAnexos},           {"outros impostos", oculta->Q_Outra_Tributacao},
+        {"tipos de documento", oculta->Q_TipoDocRelacionados}, {"tipos de ligação", oculta->qryTipoLigacao},
+        {"grupos de tensão", oculta->qryGrupoTensao},        {"recepção física", oculta->Q_DivergenciaRecepcaoFisica},
+        {"recepção física detalhada", oculta->Q_DivergenciaRecepcaoFisicaDet}};
+    for (const auto& [nome, lista] : listas) EXPECT_FALSE(lista->Active()) << nome;
+
+    // Reopened and shown, the note lists its attachment once the clerk goes to their tab.
+    adminSql("UPDATE velmo_mat.nota_entrada SET situacao = 'A' WHERE sequencial_nota_entrada = 2501");
+    detalhe(kNotaAberta, [&](D& d) {
+        EXPECT_FALSE(d.Q_NotaEntradaAnexos->Active());
+        ASSERT_TRUE(testes::clicaAba(d.tabAnexos));
+        ASSERT_EQ(d.view_Anexos->ViewRowCount(), 1);
+        EXPECT_EQ(d.view_Anexos->ViewText(0, QStringLiteral("DESCRICAO")), QStringLiteral("Romaneio do fornecedor"));
+        EXPECT_EQ(d.view_Anexos->ViewText(0, QStringLiteral("NOME_ARQUIVO")), QStringLiteral("romaneio.pdf"));
+    });
 }
 
 TEST_F(FechamentoNota, AWebhookFailingInTheSaveLeavesTheNoteAsItWasAndSavesItWithoutThePost) {

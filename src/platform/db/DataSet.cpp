@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <mutex>
 #include <optional>
 
 #include "platform/rtl/Decimal.h"
@@ -20,11 +21,56 @@ namespace {
 
 [[noreturn]] void fail(const QString& m) { throw DbError(m); }
 
-// Counts every change of any dataset (and of any filter): the shown rows a filter worked out
-// hold while it stays the same.
+// Counts every change of any dataset (and of any filter), and the making of each. The shown rows
+// a filter worked out hold until a dataset that was already there then changes: one made later
+// is one the filter never read (a temporary query run meanwhile).
 std::atomic<unsigned long long> mundo{1};
-void mudou() { mundo.fetch_add(1, std::memory_order_relaxed); }
 unsigned long long agora() { return mundo.load(std::memory_order_relaxed); }
+
+struct Mudanca {
+    unsigned long long em, nascido;  // the count after the change; when its dataset was made (0: any)
+};
+struct Mudancas {
+    std::mutex mu;
+    // Both rising: a change of an older dataset stands for the younger ones' before it.
+    std::vector<Mudanca> v;
+};
+// Never destroyed: datasets of global forms still close at exit.
+Mudancas& mudancas() {
+    static auto* m = new Mudancas;
+    return *m;
+}
+
+bool valemSemTrava(unsigned long long em) {
+    if (em == 0) return false;
+    const auto& v = mudancas().v;
+    const auto it = std::upper_bound(v.begin(), v.end(), em, [](unsigned long long t, const Mudanca& m) { return t < m.em; });
+    return it == v.end() || it->nascido > em;
+}
+
+// Whether shown rows worked out at `em` still hold.
+bool valem(unsigned long long em) {
+    const std::lock_guard trava(mudancas().mu);
+    return valemSemTrava(em);
+}
+
+// A change by the dataset made at `nascido`. Shown rows at `*manter` that held before it are
+// told to hold after it too (the change cannot alter them).
+void mudou(unsigned long long nascido = 0, unsigned long long* manter = nullptr) {
+    auto& [mu, v] = mudancas();
+    const std::lock_guard trava(mu);
+    const bool valiam = manter && valemSemTrava(*manter);
+    const unsigned long long em = mundo.fetch_add(1, std::memory_order_relaxed) + 1;
+    while (!v.empty() && v.back().nascido >= nascido) v.pop_back();
+    v.push_back({em, nascido});
+    // Joining the two oldest only forgets how young some changes were: rows are worked out
+    // again sooner, never kept wrongly.
+    if (v.size() > 64) {
+        v[0].em = v[1].em;
+        v.erase(v.begin() + 1);
+    }
+    if (valiam) *manter = em;
+}
 
 QString numericToBrazilian(const QString& t) {
     rtl::Decimal d;
@@ -395,7 +441,7 @@ FilterEvent& FilterEvent::operator=(Fn f) {
 
 // ---------------------------------------------------------------- DataSet
 
-DataSet::DataSet(QObject* owner) : QObject(owner) {}
+DataSet::DataSet(QObject* owner) : QObject(owner), nascido_(mundo.fetch_add(1, std::memory_order_relaxed) + 1) {}
 DataSet::~DataSet() = default;
 
 void DataSet::addField(const QString& serverName, FieldType type, int size) {
@@ -431,6 +477,7 @@ void DataSet::resetFieldSettings() {
 }
 
 void DataSet::resetRows(int count) {
+    visiveisEm_ = 0;
     rows_.clear();
     deleted_.clear();
     rows_.resize(size_t(count));
@@ -617,6 +664,15 @@ bool DataSet::accepted(int row) {
 }
 
 int DataSet::firstVisibleFrom(int row, int step) {
+    if (filtering() && row >= 0 && row < int(rows_.size()) && valem(visiveisEm_)) {
+        // The shown rows still hold: a walk asks the filter nothing.
+        if (step > 0) {
+            const auto it = std::lower_bound(visiveis_.begin(), visiveis_.end(), row);
+            return it == visiveis_.end() ? -1 : *it;
+        }
+        const auto it = std::upper_bound(visiveis_.begin(), visiveis_.end(), row);
+        return it == visiveis_.begin() ? -1 : *std::prev(it);
+    }
     for (int i = row; i >= 0 && i < int(rows_.size()); i += step)
         if (accepted(i)) return i;
     return -1;
@@ -633,8 +689,8 @@ bool DataSet::IsEmpty() const {
 }
 
 const std::vector<int>& DataSet::visibleRows() const {
+    if (valem(visiveisEm_)) return visiveis_;
     const unsigned long long em = agora();
-    if (visiveisEm_ == em) return visiveis_;
     std::vector<int> vis;
     for (int i = 0; i < int(rows_.size()); ++i)
         if (const_cast<DataSet*>(this)->accepted(i)) vis.push_back(i);
@@ -701,6 +757,7 @@ void DataSet::Open() {
     } catch (...) {
         closeCursor();
         rows_.clear();
+        visiveisEm_ = 0;
         throw;
     }
     deleted_.clear();
@@ -748,6 +805,7 @@ void DataSet::Close() {
     fire(BeforeClose);
     closeCursor();
     rows_.clear();
+    visiveisEm_ = 0;
     deleted_.clear();
     edit_.limpa();
     insertedAt_ = -1;
@@ -945,6 +1003,7 @@ void DataSet::startInsert(int position) {
     r.id = nextId();
     r.status = Row::Inserted;
     rows_.insert(rows_.begin() + position, std::move(r));
+    visiveisEm_ = 0;
     insertedAt_ = position;
     cur_ = position;
     eof_ = bof_ = false;
@@ -1013,6 +1072,7 @@ void DataSet::appendRecords(const QStringList& names, const std::vector<std::vec
         r.id = nextId();
         rows_.push_back(std::move(r));
     }
+    visiveisEm_ = 0;
     const int ultima = firstVisibleFrom(int(rows_.size()) - 1, -1);
     cur_ = ultima;
     eof_ = bof_ = ultima < 0;
@@ -1050,6 +1110,8 @@ void DataSet::Post() {
                      .arg(f->Size())
                      .arg(v.toString().size()));
     }
+    // Shown rows worked out before the post hold for every row but this one: it alone is asked again.
+    const bool mantidas = filtering() && valem(visiveisEm_);
     Row& r = rows_[size_t(cur_)];
     // Only the edit's values are written; the old ones are what the row held before them.
     if (!r.cur) r.cur = std::make_unique<Escritos>();
@@ -1061,6 +1123,8 @@ void DataSet::Post() {
     edit_.limpa();
     insertedAt_ = -1;
     if (!CachedUpdates) r.status = Row::Unmodified;
+    mudou(nascido_);
+    if (mantidas) reveLinha(cur_);
     state_ = DataSetState::Browse;
     notifyPosted();
     fire(AfterPost);
@@ -1072,6 +1136,7 @@ void DataSet::Cancel() {
     bool wasInsert = state_ == DataSetState::Insert;
     if (wasInsert) {
         rows_.erase(rows_.begin() + insertedAt_);
+        visiveisEm_ = 0;
         int at = std::min(insertedAt_, int(rows_.size()) - 1);
         insertedAt_ = -1;
         cur_ = at < 0 ? -1 : firstVisibleFrom(at, 1);
@@ -1104,6 +1169,7 @@ void DataSet::Delete() {
     }
     Row r = std::move(rows_[size_t(cur_)]);
     rows_.erase(rows_.begin() + cur_);
+    visiveisEm_ = 0;
     if (CachedUpdates && r.status != Row::Inserted) deleted_.push_back({std::move(r), cur_});
     int at = std::min(cur_, int(rows_.size()) - 1);
     cur_ = at < 0 ? -1 : firstVisibleFrom(at, 1);
@@ -1160,6 +1226,7 @@ void DataSet::CancelUpdates() {
         kept.push_back(std::move(r));
     }
     rows_ = std::move(kept);
+    visiveisEm_ = 0;
     for (auto it = deleted_.rbegin(); it != deleted_.rend(); ++it) {
         Row r = std::move(it->row);
         if (r.old) { r.cur = std::move(r.old); }
@@ -1186,7 +1253,7 @@ bool DataSet::UpdatesPending() const {
 
 void DataSet::SetFiltered(bool on) {
     // Asked again, a handler reading other state than the records is asked again.
-    mudou();
+    mudou(nascido_);
     if (filtered_ == on) return;
     CheckBrowseMode();
     filtered_ = on;
@@ -1194,7 +1261,7 @@ void DataSet::SetFiltered(bool on) {
 }
 
 void DataSet::SetFilter(const QString& text) {
-    mudou();
+    mudou(nascido_);
     if (text == filterText_) return;
     if (Active()) {
         CheckBrowseMode();
@@ -1202,6 +1269,21 @@ void DataSet::SetFilter(const QString& text) {
     }
     filterText_ = text;
     if (Active() && filtered_) refilter();
+}
+
+void DataSet::reveLinha(int row) {
+    const unsigned long long em = agora();
+    try {
+        const bool mostra = accepted(row);
+        const auto it = std::lower_bound(visiveis_.begin(), visiveis_.end(), row);
+        const bool estava = it != visiveis_.end() && *it == row;
+        if (mostra && !estava) visiveis_.insert(it, row);
+        if (!mostra && estava) visiveis_.erase(it);
+        visiveisEm_ = agora() == em ? em : 0;
+    } catch (...) {
+        // Whoever reads the rows next asks the filter again, and learns its failure there.
+        visiveisEm_ = 0;
+    }
 }
 
 void DataSet::refilter() {
@@ -1224,7 +1306,10 @@ void DataSet::enableControls(bool semFalta) {
     const bool tudo = pendingAll_ || campos.empty();
     pendingAll_ = false;
     if (tudo) {
-        notifyChanged();
+        // What changed meanwhile was counted when it changed: the shown rows worked out since hold.
+        mudouSoFora();
+        if (disableCount_) return missed(nullptr);
+        for (auto* o : std::vector<DataSetObserver*>(observers_)) o->dataSetChanged(*this);
         return;
     }
     // Only values of the current record changed: the controls of those fields show them, the
@@ -1277,39 +1362,45 @@ void DataSet::setState(DataSetState s) {
 }
 
 void DataSet::notifyChanged() {
-    mudou();
+    mudou(nascido_);
     if (disableCount_) return missed(nullptr);
     for (auto* o : std::vector<DataSetObserver*>(observers_)) o->dataSetChanged(*this);
 }
 
+void DataSet::mudouSoFora() { mudou(nascido_, &visiveisEm_); }
+
+// A value typed into an edit, or an edit ended: the filter reads the rows as posted, so this
+// dataset's own shown rows stay (a post counts its row itself).
 void DataSet::notifyRecord(Field* f) {
-    mudou();
+    mudouSoFora();
     if (disableCount_) return missed(f);
     for (auto* o : std::vector<DataSetObserver*>(observers_)) o->recordChanged(*this, f);
 }
 
 void DataSet::notifyScroll() {
     // Another dataset's filter may read this record; this dataset's own rows stay as they were.
-    const unsigned long long antes = mundo.fetch_add(1, std::memory_order_relaxed);
-    if (visiveisEm_ == antes) visiveisEm_ = antes + 1;
+    mudouSoFora();
     if (disableCount_) return missed(nullptr);
     for (auto* o : std::vector<DataSetObserver*>(observers_)) o->scrolled(*this);
 }
 
 void DataSet::notifyState() {
-    mudou();
+    // The filter reads every row in browse: the state changes nothing it shows here.
+    mudouSoFora();
     if (disableCount_) return missed(nullptr);
     for (auto* o : std::vector<DataSetObserver*>(observers_)) o->stateChanged(*this);
 }
 
 void DataSet::notifyInserted(int position) {
-    mudou();
+    // As a change of the rows and of the state, heard at once.
+    mudou(nascido_);
+    mudouSoFora();
     if (disableCount_) return missed(nullptr);
     for (auto* o : std::vector<DataSetObserver*>(observers_)) o->recordInserted(*this, position);
 }
 
 void DataSet::notifyPosted() {
-    mudou();
+    mudouSoFora();
     if (disableCount_) return missed(nullptr);
     for (auto* o : std::vector<DataSetObserver*>(observers_)) o->recordPosted(*this);
 }

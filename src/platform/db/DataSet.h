@@ -362,11 +362,17 @@ private:
     bool accepted(int row);
     bool filtering() const { return filtered_ && (OnFilterRecord || filtro_); }
     // The rows the filter shows, in order, worked out again after any change of any dataset
-    // (a handler may read another one), of the filter, or a request to filter again; moving
-    // through these same rows keeps them.
+    // made before them (a handler may read another one), of the filter, or a request to filter
+    // again. Moving
+    // through these same rows, editing one and posting it keep them (a post asks the filter
+    // about its row alone); walks take them without asking the filter.
     const std::vector<int>& visibleRows() const;
     mutable std::vector<int> visiveis_;
     mutable unsigned long long visiveisEm_ = 0;
+    const unsigned long long nascido_;  // when it was made, on the count of changes
+    void reveLinha(int row);
+    // Tells the others that this dataset changed, keeping what its own filter showed.
+    void mudouSoFora();
     void refilter();
     int firstVisibleFrom(int row, int step);
     void setCurrent(int row, bool notify = true);

@@ -508,6 +508,42 @@ void TabSheet::SetTabVisible(bool v) {
 
 int TabSheet::PageIndex() const { return pages_->indexOf(const_cast<TabSheet*>(this)); }
 
+void TabSheet::WhenShown(const void* key, std::function<void()> work) {
+    if (isVisible()) shown_ = true;
+    if (shown_) {
+        work();
+        return;
+    }
+    for (auto& w : waiting_)
+        if (w.first == key) {
+            w.second = std::move(work);
+            return;
+        }
+    waiting_.emplace_back(key, std::move(work));
+}
+
+bool TabSheet::Ready(const void* key) {
+    for (auto i = waiting_.begin(); i != waiting_.end(); ++i)
+        if (i->first == key) {
+            auto work = std::move(i->second);
+            waiting_.erase(i);
+            work();
+            return true;
+        }
+    return false;
+}
+
+void TabSheet::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    shown_ = true;
+    // In the order asked; each through the dispatcher, as the show comes from Qt's loop.
+    while (!waiting_.empty()) {
+        auto work = std::move(waiting_.front().second);
+        waiting_.erase(waiting_.begin());
+        Dispatch(this, work);
+    }
+}
+
 PageControl::PageControl(QWidget* parent, const QString& name) : QTabWidget(parent) {
     setObjectName(name);
     connect(this, &QTabWidget::currentChanged, this, [this](int) {

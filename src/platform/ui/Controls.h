@@ -272,11 +272,23 @@ public:
     bool TabVisible() const { return visible_; }
     void SetTabVisible(bool v);
     int PageIndex() const;
+    // Work that only feeds what the page shows: run at once when the page is on screen or has
+    // been once, or else when it is first shown (a screen used hidden never runs it). A request
+    // under a key already waiting replaces it. Ready runs the key's waiting work now, for a step
+    // that needs its result before the page shows; it says whether there was any.
+    void WhenShown(const void* key, std::function<void()> work);
+    bool Ready(const void* key);
+    bool WasShown() const { return shown_; }
+
+protected:
+    void showEvent(QShowEvent* e) override;
 
 private:
     PageControl* pages_;
     QString caption_;
     bool visible_ = true;
+    bool shown_ = false;
+    std::vector<std::pair<const void*, std::function<void()>>> waiting_;
 };
 
 // TPageControl.

@@ -1503,3 +1503,129 @@ TEST(FilteredRows, CountsAndPositionsFollowEveryChange) {
         EXPECT_EQ(m.RecNo(), m.RecordCount());
     }
 }
+
+// Shown rows are kept through a walk that edits and posts the rows, and through changes of
+// datasets made after them (which the filter never read); walks then take them without asking
+// the filter. Whatever is kept must be what asking the filter again gives, in counts, positions
+// and walks alike, whether a posted row leaves or comes, and whatever changed before.
+TEST(FilteredRows, RowsKeptThroughPostsAndLaterDatasetsStayRight) {
+    MemTable outro;
+    outro.AddFieldDef("MINIMO", FieldType::Integer);
+    outro.Open();
+    outro.AppendRecords({"MINIMO"}, {{2}, {4}});
+    outro.First();
+    MemTable m;
+    m.AddFieldDef("ID", FieldType::Integer);
+    m.AddFieldDef("QTD", FieldType::Integer);
+    m.CachedUpdates = true;
+    m.Open();
+    m.AppendRecords({"ID", "QTD"}, {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}});
+    MemTable* lido = &outro;  // the dataset the filter reads its minimum from
+    int perguntas = 0;
+    m.OnFilterRecord = [&](DataSet& d) {
+        ++perguntas;
+        return d.FieldByName("QTD").AsInteger() >= lido->FieldByName("MINIMO").AsInteger();
+    };
+    m.SetFiltered(true);
+    const auto posta = [&](const QVariant& v) {
+        m.Edit();
+        m.FieldByName("QTD").SetValue(v);
+        m.Post();
+    };
+    // Datasets made now, each filled, walked and closed, as a query run in passing is.
+    const auto deOcasiao = [](int quantos) {
+        for (int i = 0; i < quantos; ++i) {
+            MemTable t;
+            t.AddFieldDef("N", FieldType::Integer);
+            t.Open();
+            t.AppendRecords({"N"}, {{i}, {i + 1}});
+            for (t.First(); !t.Eof(); t.Next()) {
+                t.Edit();
+                t.FieldByName("N").SetValue(i * 2);
+                t.Post();
+            }
+            t.Close();
+        }
+    };
+    std::unique_ptr<MemTable> recente;
+    const struct {
+        const char* passo;
+        std::function<void()> faz;
+        QString ids;
+    } casos[] = {
+        {"opened", [] {}, "2,3,4,5,6"},
+        {"a walk posting every shown row, one leaving and one staying changed",
+         [&] {
+             for (m.First(); !m.Eof(); m.Next()) {
+                 const long long id = m.FieldByName("ID").AsInteger();
+                 posta(id == 3 ? 1 : id == 5 ? 9 : id);
+             }
+         },
+         "2,4,5,6"},
+        {"an edit not yet posted, then cancelled",
+         [&] {
+             m.First();
+             m.Edit();
+             m.FieldByName("QTD").SetValue(0);
+             EXPECT_EQ(m.RecordCount(), 4);
+             m.Cancel();
+         },
+         "2,4,5,6"},
+        {"a row posted out of the filter and, still current, back in",
+         [&] {
+             m.First();
+             posta(1);
+             EXPECT_EQ(m.RecordCount(), 3);
+             EXPECT_EQ(m.RecordRaw(0, 0).toString(), "4");
+             posta(2);
+         },
+         "2,4,5,6"},
+        {"a row appended under the minimum", [&] { m.Append(); m.FieldByName("ID").SetValue(7); m.FieldByName("QTD").SetValue(1); m.Post(); }, "2,4,5,6"},
+        {"a row appended over it", [&] { m.Append(); m.FieldByName("ID").SetValue(8); m.FieldByName("QTD").SetValue(8); m.Post(); }, "2,4,5,6,8"},
+        {"datasets made later changing", [&] { deOcasiao(3); }, "2,4,5,6,8"},
+        {"the dataset read moving, then many made later changing", [&] { outro.Next(); deOcasiao(100); }, "4,5,6,8"},
+        {"many made later changing, then the dataset read moving back", [&] { deOcasiao(100); outro.First(); }, "2,4,5,6,8"},
+        {"the filter pointed at a dataset made later, filtered again",
+         [&] {
+             recente = std::make_unique<MemTable>();
+             recente->AddFieldDef("MINIMO", FieldType::Integer);
+             recente->Open();
+             recente->AppendRecords({"MINIMO"}, {{5}, {3}});
+             recente->First();
+             lido = recente.get();
+             m.SetFiltered(true);
+         },
+         "5,6,8"},
+        {"that dataset moving", [&] { recente->Next(); }, "4,5,6,8"},
+        {"and its value posted", [&] { recente->Edit(); recente->FieldByName("MINIMO").SetValue(9); recente->Post(); }, "5"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.passo);
+        c.faz();
+        QStringList vistos;
+        for (int i = 0; i < m.RecordCount(); ++i) vistos << m.RecordRaw(i, 0).toString();
+        EXPECT_EQ(vistos.join(u','), c.ids);
+        QStringList andados;
+        int n = 0;
+        for (m.First(); !m.Eof(); m.Next()) {
+            EXPECT_EQ(m.RecNo(), ++n);
+            andados << m.FieldByName("ID").AsString();
+        }
+        EXPECT_EQ(andados.join(u','), c.ids);
+        QStringList voltando;
+        for (m.Last(); !m.Bof(); m.Prior()) voltando.prepend(m.FieldByName("ID").AsString());
+        EXPECT_EQ(voltando.join(u','), c.ids);
+        // Asked afresh, the filter agrees with what was kept.
+        m.SetFiltered(true);
+        EXPECT_EQ(m.RecordCount(), int(c.ids.split(u',').size()));
+    }
+    // Kept rows spare the filter: a walk over the shown rows, posting each, asks it once a row.
+    recente->Edit();
+    recente->FieldByName("MINIMO").SetValue(4);
+    recente->Post();
+    EXPECT_EQ(m.RecordCount(), 4);
+    perguntas = 0;
+    for (m.First(); !m.Eof(); m.Next()) posta(m.FieldByName("QTD").AsInteger());
+    EXPECT_EQ(m.RecordCount(), 4);
+    EXPECT_EQ(perguntas, 4);
+}

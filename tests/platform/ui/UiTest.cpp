@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <QTextBlock>
 
+#include "fixtures/Aba.h"
 #include "platform/rtl/Abort.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
@@ -138,6 +139,64 @@ TEST(Ui, TheDispatcherSwallowsAbortAndRoutesErrors) {
     EXPECT_EQ(s.shown[0].buttons, QStringList{QStringLiteral("OK")});
     EXPECT_TRUE(s.Done());
     EXPECT_TRUE(s.failures.empty());
+}
+
+// What only a page shows waits for that page to be shown: a screen used hidden never does it,
+// a step that needs it first asks for it, and once shown a page does it at once.
+TEST(Ui, APagesWaitingWorkRunsAtItsFirstShowOrWhenAStepNeedsIt) {
+    std::vector<std::string> feito;
+    const int a = 0, b = 0, c = 0;
+    const auto anota = [&feito](const char* o) { return [&feito, o] { feito.push_back(o); }; };
+    auto* f = Form::Create<Form>(nullptr);
+    f->resize(400, 300);
+    auto* paginas = new PageControl(f, "PageControl1");
+    paginas->setGeometry(0, 0, 400, 300);
+    auto* primeira = paginas->AddPage("TabSheet1", "Itens");
+    auto* segunda = paginas->AddPage("TabSheet2", "Anexos");
+    auto* terceira = paginas->AddPage("TabSheet3", "Impostos");
+
+    // Hidden, no page runs what it was given; a key asked again keeps only its last request.
+    primeira->WhenShown(&a, anota("itens"));
+    segunda->WhenShown(&a, anota("anexos 1"));
+    segunda->WhenShown(&b, anota("contagem"));
+    segunda->WhenShown(&a, anota("anexos 2"));
+    terceira->WhenShown(&c, anota("impostos"));
+    EXPECT_TRUE(feito.empty());
+    EXPECT_FALSE(segunda->WasShown());
+    // A step that reads the count gets it now, and only it.
+    EXPECT_TRUE(segunda->Ready(&b));
+    EXPECT_FALSE(segunda->Ready(&b));
+    EXPECT_EQ(feito, (std::vector<std::string>{"contagem"}));
+
+    // Shown, the current page runs its work; the others still wait.
+    f->Show();
+    EXPECT_EQ(feito, (std::vector<std::string>{"contagem", "itens"}));
+    EXPECT_TRUE(primeira->WasShown());
+    EXPECT_FALSE(segunda->WasShown());
+    primeira->WhenShown(&a, anota("itens de novo"));
+    EXPECT_EQ(feito.back(), "itens de novo");
+
+    // The clerk opens the second page: its last request runs, once.
+    ASSERT_TRUE(testes::clicaAba(segunda));
+    EXPECT_EQ(feito, (std::vector<std::string>{"contagem", "itens", "itens de novo", "anexos 2"}));
+    ASSERT_TRUE(testes::clicaAba(primeira));
+    ASSERT_TRUE(testes::clicaAba(segunda));
+    EXPECT_EQ(feito.size(), 4u);
+    // A page shown once runs at once even while another is current.
+    ASSERT_TRUE(testes::clicaAba(primeira));
+    segunda->WhenShown(&a, anota("anexos 3"));
+    EXPECT_EQ(feito.back(), "anexos 3");
+
+    // A refusal in the work a show runs ends quietly; an error reaches the handler, not Qt's loop.
+    QString visto;
+    Application::Instance().OnException = [&](QObject*, const std::exception& e) { visto = ExceptionMessage(e); };
+    terceira->WhenShown(&a, [] { rtl::Abort(); });
+    terceira->WhenShown(&b, [] { throw std::runtime_error("lista com erro"); });
+    ASSERT_TRUE(testes::clicaAba(terceira));
+    EXPECT_EQ(visto, QStringLiteral("lista com erro"));
+    EXPECT_EQ(feito.back(), "impostos");
+    Application::Instance().OnException = nullptr;
+    f->Free();
 }
 
 TEST(Ui, SwitchingTheLanguageRecaptionsOpenAndLaterForms) {
