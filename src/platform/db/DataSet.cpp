@@ -1074,8 +1074,8 @@ void DataSet::startInsert(int position) {
         if (disableCount_ > 0) return missed(nullptr);
         pendingAll_ = false;
         pendingFields_.clear();
-        notifyChanged();
-        notifyState();
+        // Among the rows shown: a filter may hide some before it.
+        notifyInserted(RecNo() - 1);
     };
     try {
         fire(OnNewRecord);
@@ -1184,8 +1184,8 @@ void DataSet::Post() {
     if (!CachedUpdates) r.status = Row::Unmodified;
     mudou(nascido_);
     if (mantidas) reveLinha(cur_);
-    setState(DataSetState::Browse);
-    notifyRecord(nullptr);
+    state_ = DataSetState::Browse;
+    notifyPosted();
     fire(AfterPost);
 }
 
@@ -1464,6 +1464,20 @@ void DataSet::notifyState() {
     mudouSoFora();
     if (disableCount_) return missed(nullptr);
     for (auto* o : std::vector<DataSetObserver*>(observers_)) o->stateChanged(*this);
+}
+
+void DataSet::notifyInserted(int position) {
+    // As a change of the rows and of the state, heard at once.
+    mudou(nascido_);
+    mudouSoFora();
+    if (disableCount_) return missed(nullptr);
+    for (auto* o : std::vector<DataSetObserver*>(observers_)) o->recordInserted(*this, position);
+}
+
+void DataSet::notifyPosted() {
+    mudouSoFora();
+    if (disableCount_) return missed(nullptr);
+    for (auto* o : std::vector<DataSetObserver*>(observers_)) o->recordPosted(*this);
 }
 
 // ---------------------------------------------------------------- MemTable

@@ -137,6 +137,18 @@ public:
     virtual void fieldsChanged(DataSet& ds, const std::vector<Field*>&) { dataSetChanged(ds); }
     virtual void scrolled(DataSet&) {}          // the current record moved
     virtual void stateChanged(DataSet&) {}
+    // A record inserted at `position` (0-based among the rows shown), in insert state with its defaults:
+    // the rows and the state heard at once.
+    virtual void recordInserted(DataSet& ds, int /*position*/) {
+        dataSetChanged(ds);
+        stateChanged(ds);
+    }
+    // The current record posted: its new state and its values heard at once, so that a control
+    // refreshes once for both.
+    virtual void recordPosted(DataSet& ds) {
+        stateChanged(ds);
+        recordChanged(ds, nullptr);
+    }
     virtual void beforePostRequested(DataSet&) {}  // commit a control's pending edit now
 };
 
@@ -395,6 +407,8 @@ private:
     void notifyRecord(Field* f);
     void notifyScroll();
     void notifyState();
+    void notifyPosted();
+    void notifyInserted(int position);
     void fire(const Event& e) { if (e) e(*this); }
     // Runs the handlers with the controls quiet: the values they assign reach each control once,
     // when the last handler ends or raises (a new record's defaults, the rules of a post).
