@@ -22,8 +22,9 @@
 // library's start-up fills: loaded, mapped, saved, the screen never shown) 10 and 1,000 times,
 // each a CT-e of its own and each size one run as the freight entry's loop makes it (the hidden
 // note list kept from one CT-e to the next, its freeing counted), in ms and statements per CT-e
-// beside the bare writing of the very rows it wrote; goal: at most 3x and flat from 10 to 1,000.
-// `bench_import_save cte [N]` runs that row alone (N CT-e), for a profile.
+// beside the bare writing of the very rows it wrote (also the tax lines of the note's closing);
+// goal: at most 3x and flat from 10 to 1,000. `bench_import_save cte [N]` runs that row alone
+// (N CT-e), for a profile.
 
 #include <algorithm>
 #include <atomic>
@@ -382,8 +383,10 @@ const char kCTeFrete[] =
     "data_emissao) VALUES (5360, 5360, 1, 5360, '2', 'NFE', 321.00, 'I', TIMESTAMP '2026-12-10 00:00:00');"
     "ANALYZE;";
 
-// The bare writing of what the unattended entry wrote for note `nota`: its row (with its XML),
-// its items, titles, distribution lines and related documents, in one transaction.
+// The bare writing of what the unattended entry wrote for note `nota`: its row (with its XML, as
+// its closing left it), its items, titles (their triggers writing the due dates and cost split as
+// for the entry's), distribution lines, related documents and the tax lines its closing made,
+// in one transaction.
 std::string EscritaCruaDoCTe(PGconn* cru, long long nota) {
     const std::string chave = std::to_string(nota), daNota = "sequencial_nota_entrada = " + chave;
     const std::string nova = "currval('velmo_mat.sq_nota_entrada')";
@@ -397,7 +400,9 @@ std::string EscritaCruaDoCTe(PGconn* cru, long long nota) {
                                 {{"id_objeto_custo_item_entrada", "nextval('velmo_mat.sq_objeto_custo_item_entrada')"},
                                  {"sequencial_nota_entrada", nova}, {"sequencial_item_entrada", "currval('velmo_mat.sq_item_entrada')"}}) +
            EscritaCruaDasLinhas(cru, "velmo_mat.nota_entrada_documentos", daNota,
-                                {{"id_nota_entrada_documentos", "nextval('velmo_mat.sq_nota_entrada_documentos')"}, {"sequencial_nota_entrada", nova}});
+                                {{"id_nota_entrada_documentos", "nextval('velmo_mat.sq_nota_entrada_documentos')"}, {"sequencial_nota_entrada", nova}}) +
+           EscritaCruaDasLinhas(cru, "velmo_fis.tributacao_entrada", daNota,
+                                {{"id_tributacao_entrada", "nextval('velmo_fis.sq_tributacao_entrada')"}, {"sequencial_nota_entrada", nova}});
 }
 
 // The sizes of the run (a profile may ask for one of its own).

@@ -66,6 +66,10 @@ void TaxaRegra(DataSet& d, const char* campo, const QVariant& v) {
     if (!v.isNull()) Campo(d, campo).SetValue(v.toString());
 }
 
+// The entry date a rule lookup asks by, read only when a rule is looked up: a pass looks up
+// each classification's rules once.
+QDateTime DataEntrada(const platform::ui::DateEdit& data) { return QDateTime(data.Date(), QTime(0, 0)); }
+
 // A rule lookup: no rule, or a lookup that failed, stops the mapping with the tax named first.
 TRetornaRegra Regra(const char* imposto, const std::function<TRetornaRegra()>& busca, const std::function<QString()>& falta) {
     try {
@@ -282,9 +286,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::regraIcms(const TextosImposto& ic
     const qint64 categoria = SeqCategoriaEntrada().toLongLong();
     const bool devolucao = q_CategoriaEntrada->Active() && !q_CategoriaEntrada->Eof() && q_CategoriaEntrada->FieldByName(QStringLiteral("DEVOLUCAO")).AsInteger() == 1;
     const int enquadramento = devolucao ? EnquadramentoCliente : EnquadramentoFornecedor;
-    const QDateTime entrada(edt_Data->Date(), QTime(0, 0));
     const TRetornaRegra r = regraDoItem(
-        0, "ICMS", [&] { return BuscaParametroImpostoEntradaICMS(categoria, UF, UfEmpresa, NaturezaEstabelecimento, enquadramento, IdClassificacaoFiscal, entrada); },
+        0, "ICMS", [&] { return BuscaParametroImpostoEntradaICMS(categoria, UF, UfEmpresa, NaturezaEstabelecimento, enquadramento, IdClassificacaoFiscal, DataEntrada(*edt_Data)); },
         [&] {
             return QStringLiteral("Não foi encontrado uma Regra de impostos de ICMS para entrada desse produto: ") + textoProdutoRegra() + textoEstadosRegra() +
             QStringLiteral("\r Data Entrada: ") + edt_Data->text();
@@ -304,9 +307,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::regraIcms(const TextosImposto& ic
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::regraIpi() {
     auto& d = *RxMemoryData;
     const qint64 categoria = SeqCategoriaEntrada().toLongLong();
-    const QDateTime entrada(edt_Data->Date(), QTime(0, 0));
     const TRetornaRegra r = regraDoItem(
-        1, "IPI", [&] { return BuscaParametroImpostoEntradaIPI(categoria, IdClassificacaoFiscal, IdEntidade, entrada); },
+        1, "IPI", [&] { return BuscaParametroImpostoEntradaIPI(categoria, IdClassificacaoFiscal, IdEntidade, DataEntrada(*edt_Data)); },
         [&] {
             return QStringLiteral("Não foi encontrado uma Regra de impostos de IPI para entrada desse produto: ") + textoProdutoRegra() +
             QStringLiteral("\r Fornecedor: ") + QString::number(IdEntidade) + QStringLiteral(" - ") + L_Remetente->text() +
@@ -324,9 +326,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::regraPisCofins() {
     const bool devolucao = q_CategoriaEntrada->Active() && !q_CategoriaEntrada->Eof() &&
                            q_CategoriaEntrada->FieldByName(QStringLiteral("DEVOLUCAO")).AsInteger() == 1;
     const int enquadramento = devolucao ? EnquadramentoCliente : EnquadramentoFornecedor;
-    const QDateTime entrada(edt_Data->Date(), QTime(0, 0));
     const TRetornaRegra r = regraDoItem(
-        2, "PISCOFINS", [&] { return BuscaParametroImpostoEntradaPISCOFINS(categoria, IdClassificacaoFiscal, enquadramento, IdEntidade, entrada); },
+        2, "PISCOFINS", [&] { return BuscaParametroImpostoEntradaPISCOFINS(categoria, IdClassificacaoFiscal, enquadramento, IdEntidade, DataEntrada(*edt_Data)); },
         [&] {
             return QStringLiteral("Não foi encontrado uma Regra de impostos de PISCOFINS para entrada desse produto: ") + textoProdutoRegra() +
             textoEstadosRegra();

@@ -18,6 +18,12 @@ namespace purchase {
 #define VELMO_ITEM_ISENTAS_OUTRAS \
     "COALESCE(vi.valor_icms_isentas, 0) AS valor_icms_isentas, COALESCE(vi.valor_icms_outras, 0) AS valor_icms_outras, " \
     "COALESCE(vi.valor_ipi_isentas, 0) AS valor_ipi_isentas, COALESCE(vi.valor_ipi_outras, 0) AS valor_ipi_outras, "
+// The item's row of the view read by its key (OFFSET 0 keeps the planner from turning it back
+// into a join): a plan kept from when the items were few read the view of every item of every
+// note at each list opened.
+#define VELMO_ITEM_ICMS_VIEW \
+    "LEFT JOIN LATERAL (SELECT v.* FROM velmo_fis.v_nota_entrada_icms v WHERE v.sequencial_item_entrada = i.sequencial_item_entrada " \
+    "OFFSET 0) vi ON true "
 #define VELMO_ITEM_CUSTO_MEDIO \
     "LEFT JOIN (SELECT c.codigo_material, c.custo_medio FROM velmo_mat.nota_entrada nd " \
     "CROSS JOIN LATERAL velmo_mat.custo_medio_materiais(ARRAY(SELECT x.codigo_material FROM velmo_mat.item_entrada x " \
@@ -109,8 +115,9 @@ const char Q_Item_Entrada_SQL[] =
     "WHERE pr.codigo_material = i.codigo_material ORDER BY pr.sequencial_produto LIMIT 1) p ON true "
     "LEFT JOIN velmo_mat.nota_saida ns ON ns.sequencial_nota_saida = i.sequencial_nota_saida "
     VELMO_ITEM_CUSTO_MEDIO
-    "LEFT JOIN velmo_fis.v_nota_entrada_icms vi ON vi.sequencial_item_entrada = i.sequencial_item_entrada "
-    "LEFT JOIN velmo_fis.v_nota_entrada_pis_cofins vp ON vp.sequencial_item_entrada = i.sequencial_item_entrada "
+    VELMO_ITEM_ICMS_VIEW
+    "LEFT JOIN LATERAL (SELECT v.* FROM velmo_fis.v_nota_entrada_pis_cofins v WHERE v.sequencial_item_entrada = i.sequencial_item_entrada "
+    "OFFSET 0) vp ON true "
     "WHERE i.sequencial_nota_entrada = CAST(:SEQUENCIAL_NOTA_ENTRADA AS numeric) AND i.codigo_almoxarifado > 0 "
     "ORDER BY i.sequencial_item_entrada";
 
@@ -125,7 +132,7 @@ const char Q_Item_Entrada_Rateio_SQL[] =
     "FROM velmo_mat.item_entrada i "
     "JOIN velmo_mat.nota_entrada n ON n.sequencial_nota_entrada = i.sequencial_nota_entrada "
     VELMO_ITEM_CUSTO_MEDIO
-    "LEFT JOIN velmo_fis.v_nota_entrada_icms vi ON vi.sequencial_item_entrada = i.sequencial_item_entrada "
+    VELMO_ITEM_ICMS_VIEW
     "WHERE i.sequencial_nota_entrada = CAST(:SEQUENCIAL_NOTA_ENTRADA AS numeric) AND i.codigo_almoxarifado > 0";
 
 // A composed-item row of the note: its item, both materials and their products, the stock

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
 
+#include "fixtures/Aba.h"
 #include "fixtures/LayoutCheck.h"
 #include "fixtures/Parametros.h"
 #include "frame/CadastroBancoTeste.h"
@@ -190,7 +191,7 @@ TEST_F(CadastroBanco, TheIspbFieldTakesNoLetterAndNoNinthDigit) {
     ScopedDialogScript s(script);
     abre();
     altera(961, [&](TF_Banco_Detalhe& d) {
-        d.PageControl1->SetActivePage(d.TabPagamentoEletronico);
+        ASSERT_TRUE(testes::clicaAba(d.TabPagamentoEletronico));
         ASSERT_TRUE(d.SetActiveControl(d.edtCodigoISPB));
         const QString teclas = QStringLiteral("1a2B3-45678 9");
         for (QChar c : teclas) d.PressKey(Qt::Key_unknown, Qt::NoModifier, QString(c));
@@ -207,7 +208,7 @@ TEST_F(CadastroBanco, ProductLinksAreWrittenAtOnceAndTheLookupListsOnlyUnlinkedP
     abre();
     const char* links = "SELECT count(*) FROM velmo_fin.banco_produto_financeiro WHERE codigo_banco = 961";
     altera(961, [&](TF_Banco_Detalhe& d) {
-        d.PageControl1->SetActivePage(d.TabProdutos);
+        ASSERT_TRUE(testes::clicaAba(d.TabProdutos));
         EXPECT_EQ(d.DBGrid2->ViewRowCount(), 1);
         EXPECT_EQ(d.DBGrid2->ViewText(0, "DESCRICAO"), "PRODUTO UM");
         digita(d, d.DBEdit2, "NOME DESCARTADO");
@@ -279,7 +280,7 @@ TEST_F(CadastroBanco, EachChequeButtonOpensItsDialogAndSairKeepsTheLineBeingType
          "&Vencimento"},
     };
     altera(961, [&](TF_Banco_Detalhe& d) {
-        d.PageControl1->SetActivePage(d.TabCheque);
+        ASSERT_TRUE(testes::clicaAba(d.TabCheque));
         int linha = 10;
         for (const auto& c : casos) {
             SCOPED_TRACE(c.dialogo);
@@ -323,7 +324,7 @@ TEST_F(CadastroBanco, AStatementTextNeedsItsDescriptionAndCreditAndDebitCodesOfT
     abre();
     const char* textos = "SELECT count(*) FROM velmo_fin.historico_conciliacao_extrato WHERE codigo_banco = 961";
     altera(961, [&](TF_Banco_Detalhe& d) {
-        d.PageControl1->SetActivePage(d.TabExtrato);
+        ASSERT_TRUE(testes::clicaAba(d.TabExtrato));
         ASSERT_EQ(d.DBGrid3->ViewRowCount(), 1);
         EXPECT_EQ(d.DBGrid3->ViewText(0, "DESC_HIST_CRE"), "DEPOSITO");
         EXPECT_EQ(d.DBGrid3->ViewText(0, "DESC_HIST_DEB"), "TARIFA");
@@ -395,11 +396,11 @@ TEST_F(CadastroBanco, TheListOpensThroughTheRegistryAndTheRecordShowsItsFiveTabs
             EXPECT_EQ(abas, QStringList({"Pagamento Eletrônico", "Cheque", "Tipos de Códigos de Barra", "Extrato Bancário",
                                          "Produtos Financeiros"}));
             for (TabSheet* aba : d.PageControl1->Pages()) {
-                d.PageControl1->SetActivePage(aba);
+                ASSERT_TRUE(testes::clicaAba(aba));
                 EXPECT_TRUE(layout::OkAt(d, QSize(860, 600))) << aba->Caption().toStdString();
                 foto = layout::SavePicture(d, "banco_detalhe_" + aba->objectName() + ".png");
             }
-            d.PageControl1->SetActivePage(d.TabCheque);
+            ASSERT_TRUE(testes::clicaAba(d.TabCheque));
             foto = layout::SavePicture(d, "banco_detalhe.png");
             d.B_Sair->Press();
         });

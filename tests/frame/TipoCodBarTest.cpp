@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
 
+#include "fixtures/Aba.h"
 #include "fixtures/LayoutCheck.h"
 #include "fixtures/Parametros.h"
 #include "fixtures/TestDb.h"
@@ -67,7 +68,7 @@ protected:
         ASSERT_TRUE(lista->MainTable->Locate("CODIGO_BANCO", banco));
         script.ExpectModal("F_Banco_Detalhe", [drive](Form& f) {
             auto& d = static_cast<TF_Banco_Detalhe&>(f);
-            d.PageControl1->SetActivePage(d.TabTiposCodBarra);
+            ASSERT_TRUE(testes::clicaAba(d.TabTiposCodBarra));
             drive(d);
             d.B_Sair->Press();
         });

@@ -239,7 +239,7 @@ TEST_F(ViagemRavex, BothPanelsReportEachLoadsTrip) {
             velmo::InsereClausulaInNumeros(
                 1, QList<long long>{valor("SELECT MIN(id_nota_fiscal) FROM velmo_mat.nota_saida WHERE sequencial_romaneio = 13").toLongLong()});
             const auto l = integrationstest::linhasDoPasso(
-                servidor, 13, [&](edoc::TF_eDoc& p) { c.cancela ? p.cancelarViagemMonitoramento() : p.enviarViagemMonitoramento(); },
+                script, servidor, 13, [&](edoc::TF_eDoc& p) { c.cancela ? p.cancelarViagemMonitoramento() : p.enviarViagemMonitoramento(); },
                 [&](edoc::TF_eDoc_Nativo& p) {
                     platform::db::Query selecao;
                     if (c.cancela) edoc::GanchosCancelamento().CancelarIntegracaoMonitoramento(p, selecao);

@@ -263,7 +263,7 @@ TEST_F(SafeTrace, BothPanelsExportTheLoadsOfTheirNotes) {
             const size_t antes = chamadas().size();
             const int avisos = notificacoes();
             const auto l = integrationstest::linhasDoPasso(
-                servidor, 13, [](edoc::TF_eDoc& p) { p.enviarSafeTrace(); },
+                script, servidor, 13, [](edoc::TF_eDoc& p) { p.enviarSafeTrace(); },
                 [](edoc::TF_eDoc_Nativo& p) {
                     platform::db::Query selecao;
                     edoc::GanchosEnvio().EnviarSafeTrace(p, selecao);
@@ -300,7 +300,7 @@ TEST_F(SafeTrace, AFailingLoadIsToldInRedAndTheNextIsSent) {
         QFile::remove(log);
         qputenv("VELMO_SAFETRACE_TESTE_RESPOSTAS", "FALHA: pedido recusado|OK");
         const auto l = integrationstest::linhasDoPasso(
-            servidor, 13,
+            script, servidor, 13,
             [&](edoc::TF_eDoc& p) {
                 velmo::LimpaClausulaIn(1);
                 velmo::InsereClausulaInNumeros(1, notas);

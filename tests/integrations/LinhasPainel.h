@@ -1,6 +1,8 @@
 #pragma once
 // The e-document panel's progress lines as the clerk sees them: each line's text and colour
 // (0x00BBGGRR, black for an empty line).
+#include <gtest/gtest.h>
+
 #include <QColor>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -12,6 +14,7 @@
 #include "edoc/U_PainelEDoc.h"
 #include "edoc/U_eDoc_Nativo.h"
 #include "frame/U_VELMO.h"
+#include "platform/ui/Dialogs.h"
 
 namespace integrationstest {
 
@@ -30,8 +33,9 @@ inline std::vector<std::pair<QString, edoc::TColor>> linhasPainel(platform::ui::
 inline std::vector<std::pair<QString, edoc::TColor>> linhasPainel(edoc::TF_eDoc_Nativo& p) { return linhasPainel(p.RichProgresso); }
 
 // One of the two panels opened on load `romaneio` (its list gives the company), the step run on
-// it, and the lines it showed; an untouched memo gives none.
-inline std::vector<std::pair<QString, edoc::TColor>> linhasDoPasso(bool servidor, long long romaneio,
+// it, and the lines it showed; an untouched memo gives none. The in-process one is opened through
+// its entry for a load, as the billing screen does, and the step runs while it is up.
+inline std::vector<std::pair<QString, edoc::TColor>> linhasDoPasso(platform::ui::DialogScript& script, bool servidor, long long romaneio,
                                                                      const std::function<void(edoc::TF_eDoc&)>& noServidor,
                                                                      const std::function<void(edoc::TF_eDoc_Nativo&)>& noNativo) {
     velmo::LimpaClausulaIn(14);
@@ -47,11 +51,15 @@ inline std::vector<std::pair<QString, edoc::TColor>> linhasDoPasso(bool servidor
     } else {
         auto* painel = platform::ui::Form::Create<edoc::TF_eDoc_Nativo>(nullptr);
         edoc::F_eDoc_Nativo = painel;
-        painel->PageControl1->SetActivePage(painel->TabSheetRomaneio);
-        painel->Q_Romaneio->Close();
-        painel->Q_Romaneio->Open();
-        noNativo(*painel);
-        l = linhasPainel(*painel);
+        bool visto = false;
+        script.ExpectModal("F_eDoc_Nativo", [&](platform::ui::Form& f) {
+            visto = true;
+            noNativo(*painel);
+            l = linhasPainel(*painel);
+            f.Close();
+        });
+        painel->gerenciarRomaneio();
+        EXPECT_TRUE(visto);
         painel->Free();
     }
     if (l.size() == 1 && l.front().first.isEmpty()) l.clear();

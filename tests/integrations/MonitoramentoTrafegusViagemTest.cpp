@@ -338,12 +338,16 @@ TEST_F(TrafegusViagem, ThePanelSendsTheTripsOfItsLoadsUnseen) {
         velmo::InsereClausulaInNumeros(14, QList<long long>{13, 9});
         auto* painel = platform::ui::Form::Create<edoc::TF_eDoc_Nativo>(nullptr);
         edoc::F_eDoc_Nativo = painel;
-        painel->PageControl1->SetActivePage(painel->TabSheetRomaneio);
-        painel->Q_Romaneio->Close();
-        painel->Q_Romaneio->Open();
-        platform::db::Query selecao;
-        edoc::GanchosEnvio().EnviarMonitoramentoTrafegus(*painel, selecao);
-        const auto l = linhasPainel(*painel);
+        // Opened on the loads by the billing screen; the step runs there after a batch.
+        std::vector<std::pair<QString, edoc::TColor>> l;
+        script.ExpectModal("F_eDoc_Nativo", [&](platform::ui::Form& f) {
+            platform::db::Query selecao;
+            edoc::GanchosEnvio().EnviarMonitoramentoTrafegus(*painel, selecao);
+            l = linhasPainel(*painel);
+            f.Close();
+        });
+        painel->gerenciarRomaneio();
+        EXPECT_TRUE(script.Done());
         ASSERT_GE(l.size(), 3u);
         EXPECT_EQ(l[0].first, "Iniciando Integração");
         EXPECT_EQ(l[1].first, " ");

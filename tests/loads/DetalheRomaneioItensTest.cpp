@@ -396,7 +396,8 @@ TEST_F(DetalheItens, ThePalletAndDetailsButtonsOpenTheirDialogsOnTheLoad) {
     adminSql("UPDATE velmo_ven.parametros SET ativar_controle_pallet = 1;"
              "INSERT INTO velmo_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, id_lote, peso, quantidade, "
              "numero_caixa) VALUES (4001, 1091, '0000123400000000010040010000260301', 10, 2, '00001234001'), "
-             "(4002, 1091, '0000123400000000010040150000260301', 15, 3, '00001234002')");
+             "(4002, 1091, '0000123400000000010040150000260301', 15, 3, '00001234002');"
+             "UPDATE velmo_ven.romaneio SET local_expedicao = 'A' WHERE sequencial_romaneio = " + std::to_string(kRomaneio));  // shipped from the warehouse
     abre([this](TF_Faturamento_Detalhe_Romaneio& t) {
         ASSERT_TRUE(t.btnControlePallet->isVisibleTo(&t));
         script.ExpectModal("F_ControlePallet", [&t](Form& d) {
@@ -412,7 +413,6 @@ TEST_F(DetalheItens, ThePalletAndDetailsButtonsOpenTheirDialogsOnTheLoad) {
         EXPECT_TRUE(script.Done());
         EXPECT_EQ(t.DBEdit5->Text(), QStringLiteral("2"));
         // The warehouse tab's details: the load's boxes, their bar codes and the weight per unit.
-        t.TabExpedicaoArmazem->SetTabVisible(true);
         ASSERT_TRUE(testes::clicaAba(t.TabExpedicaoArmazem));
         script.ExpectModal("F_Faturamento_Detalhe_Romaneio_Remessa", [](Form& d) {
             auto& r = static_cast<loads::TF_Faturamento_Detalhe_Romaneio_Remessa&>(d);

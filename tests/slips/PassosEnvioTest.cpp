@@ -694,21 +694,27 @@ protected:
         rtl::ResetNow();
         BoletosEnvio::TearDown();
     }
-    void naAba(platform::ui::TabSheet* aba) {
-        for (platform::ui::TabSheet* t : {painel->TabSheetRomaneio, painel->TabSheetNFe, painel->TabSheetCTe, painel->TabSheetViagem,
-                                          painel->TabSheetMDFe, painel->TabSheetNFSe, painel->TabSheetOrdemCompra, painel->TabSheetNotasDestinadas})
-            t->SetTabVisible(t == aba);
-        painel->pcDocumentos->SetActivePage(aba);
+    // The panel opened as its callers open it (on the load, or on the note), driven while it
+    // shows.
+    void naAba(platform::ui::TabSheet* aba, const std::function<void()>& drive) {
+        bool visto = false;
+        // The company has no document server configured: the panel says so twice and opens.
+        script.Expect("MessageBox", QStringLiteral("Atenção! Host não configurado!"), int(platform::ui::mrOk));
+        script.Expect("MessageDlg", QStringLiteral("Não foi possível localizar o certificado digital."), int(platform::ui::mrOk));
+        script.ExpectModal(QStringLiteral("F_eDoc"), [&](platform::ui::Form& f) {
+            visto = true;
+            EXPECT_TRUE(painel->PaginaVisivel(aba));
+            drive();
+            f.Close();
+        });
         if (aba == painel->TabSheetRomaneio) {
             velmo::LimpaClausulaIn(14);
             velmo::InsereClausulaInNumeros(14, QList<long long>{9331});
-            painel->Q_Romaneio->Close();
-            painel->Q_Romaneio->Open();
+            painel->gerenciarRomaneio();
         } else {
-            painel->Q_NFe->Close();
-            painel->Q_NFe->ParamByName(QStringLiteral("id_nota_fiscal")).setValue(kNota);
-            painel->Q_NFe->Open();
+            painel->gerenciarNFe(kNota);
         }
+        EXPECT_TRUE(visto);
     }
     void maisDoisTitulos() {
         executaSql("INSERT INTO velmo_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, parcela, codigo_empresa_local, codigo_cliente, "
@@ -737,9 +743,10 @@ TEST_F(BoletosServidor, APanelMadeBeforeTheSlipStepsWereRegisteredStillHasItsSli
     painel = platform::ui::Form::Create<edoc::TF_eDoc>(nullptr);
     edoc::PassosAposEnvio() = registrados;
     executaSql("UPDATE velmo_fin.conta_corrente SET id_conta_plugboleto = 'PB-4701' WHERE sequencial_conta_corrente = 4701");
-    naAba(painel->TabSheetNFe);
-    EXPECT_EQ(painel->retornarTipoRemessaBoleto(), QStringLiteral("PG"));
-    EXPECT_EQ(painel->Q_ParametrosPlugBoleto->RecordCount(), 1);
+    naAba(painel->TabSheetNFe, [&] {
+        EXPECT_EQ(painel->retornarTipoRemessaBoleto(), QStringLiteral("PG"));
+        EXPECT_EQ(painel->Q_ParametrosPlugBoleto->RecordCount(), 1);
+    });
 }
 
 // "PG" for an account of the slip service, else its remittance type, "SM" without one; on both
@@ -751,16 +758,17 @@ TEST_F(BoletosServidor, TheRemittanceTypeComesFromTheFirstTitlesAccountOfTheVisi
         const char* esperado;
     } casos[] = {{"'PB-4701'", "NULL", "PG"}, {"'PB-4701'", "'PM'", "PG"}, {"NULL", "'PM'", "PM"}, {"NULL", "NULL", "SM"}, {"''", "''", "SM"}};
     for (platform::ui::TabSheet* aba : {painel->TabSheetRomaneio, painel->TabSheetNFe}) {
-        naAba(aba);
-        for (const auto& c : casos) {
-            SCOPED_TRACE(std::string(c.conta) + " " + c.tipo + " " + aba->objectName().toStdString());
-            executaSql(std::string("UPDATE velmo_fin.conta_corrente SET id_conta_plugboleto = ") + c.conta + ", tipo_remessa = " + c.tipo +
-                       " WHERE sequencial_conta_corrente = 4701");
-            EXPECT_EQ(painel->retornarTipoRemessaBoleto(), QString::fromLatin1(c.esperado));
-            EXPECT_EQ(painel->Q_ParametrosPlugBoleto->RecordCount(), 1);
-            EXPECT_EQ(painel->Q_ParametrosPlugBoleto->SqlText().count(QStringLiteral("ORDER BY T.NOTA_SAIDA")), 1);
-        }
-        EXPECT_EQ(painel->Q_ParametrosPlugBoleto->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).AsInteger(), 93311);
+        naAba(aba, [&] {
+            for (const auto& c : casos) {
+                SCOPED_TRACE(std::string(c.conta) + " " + c.tipo + " " + aba->objectName().toStdString());
+                executaSql(std::string("UPDATE velmo_fin.conta_corrente SET id_conta_plugboleto = ") + c.conta + ", tipo_remessa = " + c.tipo +
+                           " WHERE sequencial_conta_corrente = 4701");
+                EXPECT_EQ(painel->retornarTipoRemessaBoleto(), QString::fromLatin1(c.esperado));
+                EXPECT_EQ(painel->Q_ParametrosPlugBoleto->RecordCount(), 1);
+                EXPECT_EQ(painel->Q_ParametrosPlugBoleto->SqlText().count(QStringLiteral("ORDER BY T.NOTA_SAIDA")), 1);
+            }
+            EXPECT_EQ(painel->Q_ParametrosPlugBoleto->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).AsInteger(), 93311);
+        });
     }
     // The slip's observation: the account's own when it uses one, else the bank's.
     executaSql("UPDATE velmo_fin.banco SET observacao_boleto = 'Texto do banco' WHERE codigo_banco = 237;"
@@ -801,40 +809,41 @@ TEST_F(BoletosServidor, TheLoadsTitlesAreRegisteredAndTheFirstPdfIsOpened) {
         if (p.path == "/api/v1/boletos/impressao/lote/P7") return R{200, "%PDF-1.4 boleto", "application/pdf"};
         return R{404, "?"};
     });
-    naAba(painel->TabSheetRomaneio);
-    const QDateTime antes = rtl::Now();
-    painel->gerarBoletosNotas(notas);
+    naAba(painel->TabSheetRomaneio, [&] {
+        const QDateTime antes = rtl::Now();
+        painel->gerarBoletosNotas(notas);
 
-    EXPECT_EQ(scalar("SELECT string_agg(CAST(titulo AS text), ',') FROM public.teste_numeros"), "93311");
-    const QString numero = scalar("SELECT numero_titulo_banco FROM velmo_fin.titulo_receber WHERE sequencial_titulo_receber = 93311");
-    EXPECT_FALSE(numero.isEmpty() || numero == QStringLiteral(".")) << numero.toStdString();
-    std::vector<std::string> registros;
-    for (const auto& p : plug.pedidos())
-        if (p.path == "/api/v1/boletos/lote") registros.push_back(p.method);
-    EXPECT_EQ(registros.size(), 3u);
-    EXPECT_EQ(scalar("SELECT string_agg(sequencial_titulo_receber || '=' || id_integracao_plugboleto, ',' ORDER BY sequencial_titulo_receber) FROM velmo_fin.titulo_receber "
-                     "WHERE sequencial_titulo_receber BETWEEN 93311 AND 93313"),
-              "93311=PB9311,93312=PB9312,93313=PB9313");
-    EXPECT_EQ(scalar("SELECT count(*) FROM velmo_fin.titulo_receber_boleto WHERE sequencial_titulo_receber BETWEEN 93311 AND 93313"), "3");
-    ASSERT_EQ(abertos.size(), 1) << abertos.join(u'|').toStdString();
-    // The first title's stored slip, written out under its stored name.
-    EXPECT_EQ(QFileInfo(abertos.front()).fileName(), QStringLiteral("pb_19-12-2026_PB9311.pdf"));
-    QFile aberto(abertos.front());
-    ASSERT_TRUE(aberto.open(QIODevice::ReadOnly));
-    EXPECT_EQ(aberto.readAll(), QByteArray("%PDF-1.4 boleto"));
-    EXPECT_TRUE(linhas().contains(QStringLiteral("Incluindo Boletos no PlugBoleto. Por Favor, Aguarde..."))) << linhas().join(u'|').toStdString();
-    EXPECT_TRUE(linhas().filter(QStringLiteral("vermelho")).isEmpty()) << linhas().join(u'|').toStdString();
-    // The service's own lines reach the panel's log: one green line per registered title.
-    EXPECT_EQ(linhas().filter(QStringLiteral("verde: ")),
-              (QStringList{QStringLiteral("verde: Boleto com título nosso número %1 foi incluído.").arg(numero),
-                           QStringLiteral("verde: Boleto com título nosso número NN93312 foi incluído."),
-                           QStringLiteral("verde: Boleto com título nosso número NN93313 foi incluído.")}));
-    // The wait before the PDFs and each download's pause are the clock's, not real ones.
-    EXPECT_EQ(antes.msecsTo(rtl::Now()), 150 + 3 * 100);
-    EXPECT_EQ(chaves(), "0");
-    for (platform::db::Query* q : {painel->Q_ParametrosPlugBoleto, painel->Q_NotasPlugBoleto, painel->Q_NotaSaidaPlugBoleto,
-                                   painel->Q_SolicitaPlugBoleto, painel->Q_Obs_Bancos})
-        EXPECT_FALSE(q->Active()) << q->objectName().toStdString();
+        EXPECT_EQ(scalar("SELECT string_agg(CAST(titulo AS text), ',') FROM public.teste_numeros"), "93311");
+        const QString numero = scalar("SELECT numero_titulo_banco FROM velmo_fin.titulo_receber WHERE sequencial_titulo_receber = 93311");
+        EXPECT_FALSE(numero.isEmpty() || numero == QStringLiteral(".")) << numero.toStdString();
+        std::vector<std::string> registros;
+        for (const auto& p : plug.pedidos())
+            if (p.path == "/api/v1/boletos/lote") registros.push_back(p.method);
+        EXPECT_EQ(registros.size(), 3u);
+        EXPECT_EQ(scalar("SELECT string_agg(sequencial_titulo_receber || '=' || id_integracao_plugboleto, ',' ORDER BY sequencial_titulo_receber) FROM velmo_fin.titulo_receber "
+                         "WHERE sequencial_titulo_receber BETWEEN 93311 AND 93313"),
+                  "93311=PB9311,93312=PB9312,93313=PB9313");
+        EXPECT_EQ(scalar("SELECT count(*) FROM velmo_fin.titulo_receber_boleto WHERE sequencial_titulo_receber BETWEEN 93311 AND 93313"), "3");
+        ASSERT_EQ(abertos.size(), 1) << abertos.join(u'|').toStdString();
+        // The first title's stored slip, written out under its stored name.
+        EXPECT_EQ(QFileInfo(abertos.front()).fileName(), QStringLiteral("pb_19-12-2026_PB9311.pdf"));
+        QFile aberto(abertos.front());
+        ASSERT_TRUE(aberto.open(QIODevice::ReadOnly));
+        EXPECT_EQ(aberto.readAll(), QByteArray("%PDF-1.4 boleto"));
+        EXPECT_TRUE(linhas().contains(QStringLiteral("Incluindo Boletos no PlugBoleto. Por Favor, Aguarde..."))) << linhas().join(u'|').toStdString();
+        EXPECT_TRUE(linhas().filter(QStringLiteral("vermelho")).isEmpty()) << linhas().join(u'|').toStdString();
+        // The service's own lines reach the panel's log: one green line per registered title.
+        EXPECT_EQ(linhas().filter(QStringLiteral("verde: ")),
+                  (QStringList{QStringLiteral("verde: Boleto com título nosso número %1 foi incluído.").arg(numero),
+                               QStringLiteral("verde: Boleto com título nosso número NN93312 foi incluído."),
+                               QStringLiteral("verde: Boleto com título nosso número NN93313 foi incluído.")}));
+        // The wait before the PDFs and each download's pause are the clock's, not real ones.
+        EXPECT_EQ(antes.msecsTo(rtl::Now()), 150 + 3 * 100);
+        EXPECT_EQ(chaves(), "0");
+        for (platform::db::Query* q : {painel->Q_ParametrosPlugBoleto, painel->Q_NotasPlugBoleto, painel->Q_NotaSaidaPlugBoleto,
+                                       painel->Q_SolicitaPlugBoleto, painel->Q_Obs_Bancos})
+            EXPECT_FALSE(q->Active()) << q->objectName().toStdString();
+    });
 }
 
 // The demo's load 9681 of company 2: its title 96811 on the online slip account 4712 gets its
@@ -846,16 +855,21 @@ TEST_F(BoletosServidor, TheDemosOnlineSlipAccountRegistersItsLoadsTitle) {
             return R{200, R"({"_status":"sucesso","_dados":{"_sucesso":[{"idintegracao":"PB96811"}],"_falha":[]}})"};
         return R{404, "?"};
     });
-    for (platform::ui::TabSheet* t : {painel->TabSheetNFe, painel->TabSheetCTe, painel->TabSheetViagem, painel->TabSheetMDFe,
-                                      painel->TabSheetNFSe, painel->TabSheetOrdemCompra, painel->TabSheetNotasDestinadas})
-        t->SetTabVisible(false);
-    painel->pcDocumentos->SetActivePage(painel->TabSheetRomaneio);
+    // The billing screen opens the panel on the load; no document server answers here, which the
+    // panel says as it opens.
     velmo::LimpaClausulaIn(14);
     velmo::InsereClausulaInNumeros(14, QList<long long>{9681});
-    painel->Q_Romaneio->Close();
-    painel->Q_Romaneio->Open();
-    EXPECT_EQ(painel->retornarTipoRemessaBoleto(), QStringLiteral("PG"));
-    painel->incluirBoletosPlugBoleto();
+    bool visto = false;
+    script.Expect("MessageDlg", QStringLiteral("Não foi possível localizar o certificado digital."), int(platform::ui::mrOk));
+    script.ExpectModal(QStringLiteral("F_eDoc"), [&](platform::ui::Form& f) {
+        visto = true;
+        EXPECT_TRUE(painel->PaginaVisivel(painel->TabSheetRomaneio));
+        EXPECT_EQ(painel->retornarTipoRemessaBoleto(), QStringLiteral("PG"));
+        painel->incluirBoletosPlugBoleto();
+        f.Close();
+    });
+    painel->gerenciarRomaneio();
+    EXPECT_TRUE(visto);
     const QString numero = scalar("SELECT numero_titulo_banco FROM velmo_fin.titulo_receber WHERE sequencial_titulo_receber = 96811");
     EXPECT_FALSE(numero.isEmpty() || numero == QStringLiteral(".")) << numero.toStdString() << linhas().join(u'|').toStdString();
     EXPECT_EQ(scalar("SELECT id_integracao_plugboleto FROM velmo_fin.titulo_receber WHERE sequencial_titulo_receber = 96811"), "PB96811")
@@ -877,24 +891,26 @@ TEST_F(BoletosServidor, AnApprovedAccountAsksForItsPdfWhereItRegisteredTheSlip) 
         if (p.path == "/api/v1/boletos/impressao/lote/P7") return R{200, "%PDF-1.4 boleto", "application/pdf"};
         return R{404, "?"};
     });
-    naAba(painel->TabSheetNFe);
-    painel->incluirBoletosPlugBoleto();
-    EXPECT_EQ(plug.pedidos().size(), 4u);
-    EXPECT_TRUE(linhas().filter(QStringLiteral("vermelho")).isEmpty()) << linhas().join(u'|').toStdString();
-    EXPECT_EQ(scalar("SELECT count(*) FROM velmo_fin.titulo_receber_boleto WHERE sequencial_titulo_receber = 93311"), "1");
-    EXPECT_EQ(abertos.size(), 1);
+    naAba(painel->TabSheetNFe, [&] {
+        painel->incluirBoletosPlugBoleto();
+        EXPECT_EQ(plug.pedidos().size(), 4u);
+        EXPECT_TRUE(linhas().filter(QStringLiteral("vermelho")).isEmpty()) << linhas().join(u'|').toStdString();
+        EXPECT_EQ(scalar("SELECT count(*) FROM velmo_fin.titulo_receber_boleto WHERE sequencial_titulo_receber = 93311"), "1");
+        EXPECT_EQ(abertos.size(), 1);
+    });
 }
 
 // A load without titles asks nothing of the service: no registration, no PDF.
 TEST_F(BoletosServidor, WithoutTitlesNothingIsAskedOfTheService) {
     executaSql("UPDATE velmo_fin.conta_corrente SET id_conta_plugboleto = 'PB-4701' WHERE sequencial_conta_corrente = 4701");
-    naAba(painel->TabSheetRomaneio);
-    executaSql("DELETE FROM velmo_fin.relacionamento_titulo_receber WHERE sequencial_titulo_receber = 93311");
-    painel->incluirBoletosPlugBoleto();
-    EXPECT_TRUE(plug.pedidos().empty());
-    EXPECT_TRUE(abertos.isEmpty());
-    EXPECT_EQ(linhas(), QStringList{QStringLiteral("Incluindo Boletos no PlugBoleto. Por Favor, Aguarde...")});
-    EXPECT_EQ(chaves(), "0");
+    naAba(painel->TabSheetRomaneio, [&] {
+        executaSql("DELETE FROM velmo_fin.relacionamento_titulo_receber WHERE sequencial_titulo_receber = 93311");
+        painel->incluirBoletosPlugBoleto();
+        EXPECT_TRUE(plug.pedidos().empty());
+        EXPECT_TRUE(abertos.isEmpty());
+        EXPECT_EQ(linhas(), QStringList{QStringLiteral("Incluindo Boletos no PlugBoleto. Por Favor, Aguarde...")});
+        EXPECT_EQ(chaves(), "0");
+    });
 }
 
 // A registration the service refuses is one red line naming the title's bank number; nothing is
@@ -902,17 +918,18 @@ TEST_F(BoletosServidor, WithoutTitlesNothingIsAskedOfTheService) {
 TEST_F(BoletosServidor, ARefusedRegistrationIsARedLineAndNoPdfIsAskedFor) {
     executaSql("UPDATE velmo_fin.conta_corrente SET id_conta_plugboleto = 'PB-4701' WHERE sequencial_conta_corrente = 4701");
     plug.responde([](const slipstest::FakePlugBoleto::Pedido&) { return slipstest::FakePlugBoleto::Resposta{500, R"({"_mensagem":"indisponível"})"}; });
-    naAba(painel->TabSheetNFe);
-    painel->incluirBoletosPlugBoleto();
-    std::vector<std::string> caminhos;
-    for (const auto& p : plug.pedidos()) caminhos.push_back(p.method + " " + p.path);
-    EXPECT_EQ(caminhos, std::vector<std::string>{"POST /api/v1/boletos/lote"});
-    const QStringList vermelhas = linhas().filter(QStringLiteral("vermelho: "));
-    ASSERT_EQ(vermelhas.size(), 1) << linhas().join(u'|').toStdString();
-    EXPECT_TRUE(vermelhas.front().contains(QStringLiteral("NN93311"))) << vermelhas.front().toStdString();
-    EXPECT_EQ(scalar("SELECT COALESCE(id_integracao_plugboleto, '') FROM velmo_fin.titulo_receber WHERE sequencial_titulo_receber = 93311"), "");
-    EXPECT_TRUE(abertos.isEmpty());
-    EXPECT_EQ(chaves(), "0");
+    naAba(painel->TabSheetNFe, [&] {
+        painel->incluirBoletosPlugBoleto();
+        std::vector<std::string> caminhos;
+        for (const auto& p : plug.pedidos()) caminhos.push_back(p.method + " " + p.path);
+        EXPECT_EQ(caminhos, std::vector<std::string>{"POST /api/v1/boletos/lote"});
+        const QStringList vermelhas = linhas().filter(QStringLiteral("vermelho: "));
+        ASSERT_EQ(vermelhas.size(), 1) << linhas().join(u'|').toStdString();
+        EXPECT_TRUE(vermelhas.front().contains(QStringLiteral("NN93311"))) << vermelhas.front().toStdString();
+        EXPECT_EQ(scalar("SELECT COALESCE(id_integracao_plugboleto, '') FROM velmo_fin.titulo_receber WHERE sequencial_titulo_receber = 93311"), "");
+        EXPECT_TRUE(abertos.isEmpty());
+        EXPECT_EQ(chaves(), "0");
+    });
 }
 
 // A title the service refuses for its account data (400) or its bank data (403) is told in red
@@ -926,23 +943,24 @@ TEST_F(BoletosServidor, TheServicesRefusalsOfTheAccountDataAreRedLinesOfTheLog) 
     } casos[] = {{400, "Boleto com o título nosso número NN93311 não foi incluído. ",
                   "Verifique os campos Cedente Conta Número, Cedente Código Banco e/ou Cedente Convenio Número. Campos Obrigatórios. "},
                  {403, "Boleto com título nosso número NN93311 não foi incluído. ", "Número do Banco, Conta e/ou Dígito Verificador Inválidos. "}};
-    naAba(painel->TabSheetNFe);
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.codigo);
-        const int codigo = c.codigo;
-        plug.responde([codigo](const slipstest::FakePlugBoleto::Pedido&) { return slipstest::FakePlugBoleto::Resposta{codigo, R"({"_mensagem":"recusado"})"}; });
-        painel->RichProgresso->clear();
-        platform::ui::DialogScript script;
-        {
-            platform::ui::ScopedDialogScript s(script);
-            painel->incluirBoletosPlugBoleto();
+    naAba(painel->TabSheetNFe, [&] {
+        for (const auto& c : casos) {
+            SCOPED_TRACE(c.codigo);
+            const int codigo = c.codigo;
+            plug.responde([codigo](const slipstest::FakePlugBoleto::Pedido&) { return slipstest::FakePlugBoleto::Resposta{codigo, R"({"_mensagem":"recusado"})"}; });
+            painel->RichProgresso->clear();
+            platform::ui::DialogScript script;
+            {
+                platform::ui::ScopedDialogScript s(script);
+                painel->incluirBoletosPlugBoleto();
+            }
+            EXPECT_TRUE(script.shown.empty()) << (script.shown.empty() ? std::string() : script.shown.front().text.toStdString());
+            EXPECT_EQ(linhas().filter(QStringLiteral("vermelho: ")),
+                      (QStringList{QStringLiteral("vermelho: ") + QString::fromUtf8(c.titulo), QStringLiteral("vermelho: ") + QString::fromUtf8(c.motivo)}));
+            EXPECT_EQ(scalar("SELECT COALESCE(id_integracao_plugboleto, '') FROM velmo_fin.titulo_receber WHERE sequencial_titulo_receber = 93311"), "");
+            EXPECT_TRUE(abertos.isEmpty());
         }
-        EXPECT_TRUE(script.shown.empty()) << (script.shown.empty() ? std::string() : script.shown.front().text.toStdString());
-        EXPECT_EQ(linhas().filter(QStringLiteral("vermelho: ")),
-                  (QStringList{QStringLiteral("vermelho: ") + QString::fromUtf8(c.titulo), QStringLiteral("vermelho: ") + QString::fromUtf8(c.motivo)}));
-        EXPECT_EQ(scalar("SELECT COALESCE(id_integracao_plugboleto, '') FROM velmo_fin.titulo_receber WHERE sequencial_titulo_receber = 93311"), "");
-        EXPECT_TRUE(abertos.isEmpty());
-    }
+    });
 }
 
 // A refused bank number undoes only its own call: the caller's open work stays, its transaction
@@ -957,32 +975,33 @@ TEST_F(BoletosServidor, ARefusedBankNumberIsARedLineAndTheCallersWorkStays) {
              "  RETURN NEW; END $$;"
              "CREATE TRIGGER teste_recusa_numero BEFORE UPDATE ON velmo_fin.titulo_receber FOR EACH ROW "
              "EXECUTE FUNCTION velmo_fin.teste_recusa_numero()");
-    naAba(painel->TabSheetNFe);
-    for (long long recusado : {93311LL, 93312LL}) {
-        SCOPED_TRACE(recusado);
-        executaSql("DELETE FROM public.teste_recusa;"
-                   "UPDATE velmo_fin.titulo_receber SET numero_titulo_banco = '.' WHERE sequencial_titulo_receber BETWEEN 93311 AND 93313;"
-                   "DELETE FROM velmo.log_velmo WHERE observacao = 'trabalho do chamador';"
-                   "INSERT INTO public.teste_recusa VALUES (" + std::to_string(recusado) + ")");
-        platform::db::Database& banco = db();
-        painel->RichProgresso->clear();
-        banco.startTransaction();
-        banco.exec(QStringLiteral("INSERT INTO velmo.log_velmo (observacao) VALUES ('trabalho do chamador')"));
-        painel->reabrirNotasPlugBoleto();
-        painel->reabrirParametrosPlugBoleto();
-        for (long long t : {93311LL, 93312LL, 93313LL}) painel->gerarNossoNumeroTitulo(t);
-        ASSERT_TRUE(banco.inTransaction());
-        banco.commit();
-        EXPECT_EQ(scalar("SELECT count(*) FROM velmo.log_velmo WHERE observacao = 'trabalho do chamador'"), "1");
-        const QStringList n = numeros().split(u',');
-        ASSERT_EQ(n.size(), 3);
-        for (int i = 0; i < 3; ++i) {
-            const bool recusa = 93311 + i == recusado;
-            EXPECT_EQ(n[i].endsWith(QStringLiteral("=.")), recusa) << n[i].toStdString();
+    naAba(painel->TabSheetNFe, [&] {
+        for (long long recusado : {93311LL, 93312LL}) {
+            SCOPED_TRACE(recusado);
+            executaSql("DELETE FROM public.teste_recusa;"
+                       "UPDATE velmo_fin.titulo_receber SET numero_titulo_banco = '.' WHERE sequencial_titulo_receber BETWEEN 93311 AND 93313;"
+                       "DELETE FROM velmo.log_velmo WHERE observacao = 'trabalho do chamador';"
+                       "INSERT INTO public.teste_recusa VALUES (" + std::to_string(recusado) + ")");
+            platform::db::Database& banco = db();
+            painel->RichProgresso->clear();
+            banco.startTransaction();
+            banco.exec(QStringLiteral("INSERT INTO velmo.log_velmo (observacao) VALUES ('trabalho do chamador')"));
+            painel->reabrirNotasPlugBoleto();
+            painel->reabrirParametrosPlugBoleto();
+            for (long long t : {93311LL, 93312LL, 93313LL}) painel->gerarNossoNumeroTitulo(t);
+            ASSERT_TRUE(banco.inTransaction());
+            banco.commit();
+            EXPECT_EQ(scalar("SELECT count(*) FROM velmo.log_velmo WHERE observacao = 'trabalho do chamador'"), "1");
+            const QStringList n = numeros().split(u',');
+            ASSERT_EQ(n.size(), 3);
+            for (int i = 0; i < 3; ++i) {
+                const bool recusa = 93311 + i == recusado;
+                EXPECT_EQ(n[i].endsWith(QStringLiteral("=.")), recusa) << n[i].toStdString();
+            }
+            EXPECT_EQ(linhas(), QStringList{QStringLiteral("vermelho: Não foi possível gerar o nosso número do título %1: Faixa de nosso número esgotada")
+                                                .arg(recusado)});
         }
-        EXPECT_EQ(linhas(), QStringList{QStringLiteral("vermelho: Não foi possível gerar o nosso número do título %1: Faixa de nosso número esgotada")
-                                            .arg(recusado)});
-    }
+    });
 }
 
 // ---- the in-process panel's slip step ---------------------------------------------------------

@@ -91,9 +91,9 @@ QString failureText(CURLcode code, const char* detail, bool httpsWithoutCertific
     if (!recusa.isEmpty()) return recusa;
     QString what;
     switch (code) {
-    case CURLE_COULDNT_RESOLVE_HOST: what = QStringLiteral("servidor não encontrado"); break;
-    case CURLE_COULDNT_CONNECT: what = QStringLiteral("não foi possível conectar ao servidor"); break;
-    // curl's own English account of the wait adds nothing for the clerk.
+    // curl's own English account of these adds nothing for the clerk: the host is named already.
+    case CURLE_COULDNT_RESOLVE_HOST: return QStringLiteral("servidor não encontrado");
+    case CURLE_COULDNT_CONNECT: return QStringLiteral("não foi possível conectar ao servidor");
     case CURLE_OPERATION_TIMEDOUT: return QStringLiteral("o servidor não respondeu no tempo limite");
     case CURLE_PEER_FAILED_VERIFICATION: case CURLE_SSL_CACERT_BADFILE: case CURLE_SSL_CONNECT_ERROR:
         what = QStringLiteral("falha na conexão segura (certificado do servidor não confirmado)"); break;

@@ -126,6 +126,16 @@ TEST(Http, RequestsCarryHeadersAndBodyAndStatusComesBack) {
     EXPECT_EQ(send(grande).body.size(), 3 * 1024 * 1024);
     srv.stop();
     t.join();
+
+    // Nobody listening: said in Portuguese alone, without the transport's English account.
+    HttpRequest ninguem;
+    ninguem.url = QStringLiteral("http://127.0.0.1:1/api/eco");
+    try {
+        send(ninguem);
+        ADD_FAILURE() << "connected";
+    } catch (const NetError& e) {
+        EXPECT_EQ(e.message(), "Falha na comunicação com 127.0.0.1: não foi possível conectar ao servidor");
+    }
 }
 
 // A line break in an address or the subject would add SMTP commands or headers: the message is
