@@ -1,8 +1,10 @@
 // Posts one lot of a purchase item that carries 10 and one that carries 1,000 lots, as the clerk
 // does on the item screen's "Lote Validade" page ("Modifica", the quantity typed into the grid),
 // and prints the statements and time of one post (its checks, the total it would reach, the write
-// and the total shown again), beside the least a post needs: the lot's row written and a bare
-// SUM of the same lots in the material's unit. Needs
+// and the total shown again), beside the least a post needs: the total the lots would reach with
+// the typed quantity, weighed before the write (a lot above the note's quantity is refused unwritten,
+// so the post cannot do without it), the lot's row written and a bare SUM of the same lots in the
+// material's unit. Needs
 // the test cluster (scripts/pg start test) and its template database, or VELMO_BENCH_DSN naming
 // a database with the schema.
 // Goal: the statements of one post the same for 10 and for 1,000 lots.
@@ -20,6 +22,7 @@
 #include "platform/ui/Dialogs.h"
 #include "purchase/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchase/U_Nota_Entrada_Novo.h"
+#include "purchase/item/LotesImportacaoItem_SQL.h"
 #include "purchase/item/U_Nota_Entrada_Detalhe_Item_Novo.h"
 
 using Clock = std::chrono::steady_clock;
@@ -68,7 +71,11 @@ ANALYZE;)SQL",
                     sOurs += bench::seconds(t0, t1);
                     // The lot the post wrote, written again as it now stands, and the total read.
                     const QVariant lote = t.Q_LoteValidade->FieldByName(QStringLiteral("ID_LOTE_VALIDADE")).Value();
+                    const QVariant produto = t.Q_LoteValidade->FieldByName(QStringLiteral("SEQUENCIAL_PRODUTO")).Value();
                     const auto t2 = Clock::now();
+                    const QVariant pesado = platform::db::Sql(purchase::item::TotalLoteComLinha_SQL,
+                                                              {{"ITEM", item}, {"LOTE", lote}, {"PRODUTO", produto}, {"QUANTIDADE", v % 2 ? 1 : 2}})
+                                                .Value();
                     platform::db::Sql("UPDATE velmo_mat.lote_validade SET quantidade = :Q WHERE id_lote_validade = :LOTE",
                                       {{"Q", v % 2 ? 1 : 2}, {"LOTE", lote}})
                         .Exec();
@@ -78,7 +85,7 @@ ANALYZE;)SQL",
                                                              {{"ITEM", item}})
                                                .Value();
                     sBare += bench::seconds(t2, Clock::now());
-                    if (total.toDouble() != n + (v % 2 ? 0 : 1)) ++falhas;
+                    if (total.toDouble() != n + (v % 2 ? 0 : 1) || pesado.toDouble() != total.toDouble()) ++falhas;
                 }
             });
             if (!item_aberto) ++falhas;
@@ -87,7 +94,7 @@ ANALYZE;)SQL",
         const double msOurs = sOurs * 1000 / vezes, msBare = sBare * 1000 / vezes;
         const double razao = msBare > 0 ? msOurs / msBare : 0;
         if (n == 10) razao10 = razao;
-        std::printf("%4d lots: one post in %.2f ms with %lld statements; bare write and SUM of the lots %.2f ms, 2 statements\n", n, msOurs,
+        std::printf("%4d lots: one post in %.2f ms with %lld statements; bare check, write and SUM of the lots %.2f ms, 3 statements\n", n, msOurs,
                     comandos[i], msBare);
         char buf[260];
         std::snprintf(buf, sizeof buf,

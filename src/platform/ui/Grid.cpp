@@ -54,7 +54,7 @@ public:
         if (i.row() >= g_->records_) {
             if (role == Qt::DisplayRole || role == Qt::EditRole) return g_->groupLine(i.row() - g_->records_);
             if (role != Qt::FontRole) return {};
-            QFont f = g_->view_->font();
+            QFont f = g_->view()->font();
             f.setBold(true);
             return f;
         }
@@ -77,7 +77,7 @@ public:
             if (role == Qt::ForegroundRole) return cor(st.Text);
             if (role == Qt::BackgroundRole) return cor(st.Background);
             if (!st.Bold && !st.StrikeOut) return {};
-            QFont f = g_->view_->font();
+            QFont f = g_->view()->font();
             if (st.Bold) f.setBold(*st.Bold);
             if (st.StrikeOut) f.setStrikeOut(*st.StrikeOut);
             return f;
@@ -498,12 +498,58 @@ Grid::Grid(QWidget* parent, const QString& name, DataSource* src) : QWidget(pare
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
     lay->setSpacing(0);
-    view_ = new QTableView(this);
-    GridHeader::Install(view_);
     model_ = new GridModel(this);
     proxy_ = new SortProxy(this);
     proxy_->setSourceModel(model_);
     proxy_->setSortRole(Qt::UserRole);
+    bandHeader_ = new BandHeader(this);
+    bandHeader_->setVisible(false);
+    lay->addWidget(bandHeader_);
+    newRow_ = new QLabel(this);
+    newRow_->setVisible(false);
+    newRow_->installEventFilter(this);
+    lay->addWidget(newRow_);
+    footer_ = new QWidget(this);
+    footerLayout_ = new QHBoxLayout(footer_);
+    footerLayout_->setContentsMargins(2, 2, 2, 2);
+    footer_->setVisible(false);
+    lay->addWidget(footer_);
+    if (src) SetDataSource(src);
+}
+
+QTableView* Grid::view() const {
+    if (!view_) const_cast<Grid*>(this)->buildView();
+    return view_;
+}
+
+// A layout asking its size before the first show measures the grid as it will be shown.
+QSize Grid::sizeHint() const {
+    view();
+    return QWidget::sizeHint();
+}
+
+QSize Grid::minimumSizeHint() const {
+    view();
+    return QWidget::minimumSizeHint();
+}
+
+void Grid::setVisible(bool visible) {
+    if (visible && !view_) buildView();
+    QWidget::setVisible(visible);
+}
+
+void Grid::showEvent(QShowEvent* e) {
+    // Shown along with its window without passing through setVisible.
+    if (!view_) {
+        buildView();
+        view_->show();
+    }
+    QWidget::showEvent(e);
+}
+
+void Grid::buildView() {
+    view_ = new QTableView(this);
+    GridHeader::Install(view_);
     view_->setModel(proxy_);
     view_->setItemDelegate(new GridDelegate(this));
     view_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
@@ -514,27 +560,19 @@ Grid::Grid(QWidget* parent, const QString& name, DataSource* src) : QWidget(pare
     view_->verticalHeader()->setVisible(false);
     view_->setAlternatingRowColors(false);
     view_->horizontalHeader()->setHighlightSections(false);
-    bandHeader_ = new BandHeader(this);
-    bandHeader_->setVisible(false);
-    lay->addWidget(bandHeader_);
-    newRow_ = new QLabel(this);
-    newRow_->setVisible(false);
-    newRow_->installEventFilter(this);
-    lay->addWidget(newRow_);
-    lay->addWidget(view_);
+    auto* lay = static_cast<QVBoxLayout*>(layout());
+    lay->insertWidget(lay->indexOf(newRow_) + 1, view_);
     view_->setMouseTracking(true);
     connect(view_->horizontalHeader(), &QHeaderView::sectionResized, bandHeader_, qOverload<>(&QWidget::update));
     connect(view_->horizontalScrollBar(), &QScrollBar::valueChanged, bandHeader_, qOverload<>(&QWidget::update));
-    footer_ = new QWidget(this);
-    footerLayout_ = new QHBoxLayout(footer_);
-    footerLayout_->setContentsMargins(2, 2, 2, 2);
-    footer_->setVisible(false);
-    lay->addWidget(footer_);
+    // Focus given to the grid before its view existed goes on to the view.
+    const bool tinhaFoco = window()->focusWidget() == this;
     setFocusProxy(view_);
+    if (tinhaFoco) view_->setFocus();
     connect(view_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& cur) {
         if (!cur.isValid() || cur.column() == lastColumn_) return;
         lastColumn_ = cur.column();
-        if (OnFocusedColumnChanged) Dispatch(this, [this] { OnFocusedColumnChanged(this); });
+        if (OnFocusedColumnChanged && !colunaCalada_) Dispatch(this, [this] { OnFocusedColumnChanged(this); });
     });
     connect(view_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& cur) {
         if (syncing_ || loading_ || !cur.isValid()) return;
@@ -578,7 +616,27 @@ Grid::Grid(QWidget* parent, const QString& name, DataSource* src) : QWidget(pare
         if (!OnDblClick || !i.isValid() || IsGroupRow(i.row())) return;
         Dispatch(this, [this] { OnDblClick(this); });
     });
-    if (src) SetDataSource(src);
+    // What was set while there was no view.
+    if (headerLines_ > 0) SetHeaderLines(headerLines_);
+    widthSet_.resize(columns_.size(), -1);
+    for (size_t i = 0; i < columns_.size(); ++i) {
+        view_->setColumnWidth(int(i), widthSet_[i] >= 0 ? widthSet_[i] : shownWidth(i));
+        view_->setColumnHidden(int(i), !columnShown(int(i)));
+    }
+    widthSet_.clear();
+    if (autoWidth_) fitColumns();
+    showSortIndicator();
+    applySpans();
+    {
+        // The first current cell came with the rows, before anyone heard the column: a screen
+        // that did hear it had the view built then.
+        rtl::Restore calada{colunaCalada_};
+        colunaCalada_ = !sincronizandoComOuvinte_;
+        syncCurrent();
+    }
+    updateNavigator();
+    if (fixedAsked_ || fixed_[0] || fixed_[1]) PlaceFixedBands();
+    placeDetails();
 }
 
 Grid::~Grid() = default;
@@ -589,7 +647,7 @@ QRect Grid::CellButtonRect(int viewRow, int column) const {
         const int record = RecordOfViewRow(viewRow);
         if (record < 0 || !shows(*this, record)) return {};
     }
-    QRect r = view_->visualRect(proxy_->index(viewRow, column));
+    QRect r = view()->visualRect(proxy_->index(viewRow, column));
     if (!r.isValid()) return {};
     if (const int w = columns_[size_t(column)].ButtonWidth; w > 0 && w < r.width()) r.setLeft(r.right() - w + 1);
     return r.adjusted(1, 1, -1, -1);
@@ -645,9 +703,7 @@ void Grid::SetSorting(const std::vector<GridSortKey>& keys) {
 
 void Grid::applySorting() {
     auto* p = static_cast<SortProxy*>(proxy_);
-    QHeaderView* h = view_->horizontalHeader();
-    h->setSortIndicatorShown(!sorting_.empty());
-    if (!sorting_.empty()) h->setSortIndicator(sorting_.front().Column, sorting_.front().Order);
+    showSortIndicator();
     p->keys.clear();
     p->orders.clear();
     p->byText = SortByDisplayText;
@@ -660,6 +716,13 @@ void Grid::applySorting() {
     if (!p->keys.empty()) p->sort(p->keys.front(), Qt::AscendingOrder);
     else if (!groupCols_.empty()) p->sort(0);
     syncCurrent();
+}
+
+void Grid::showSortIndicator() {
+    if (!view_) return;
+    QHeaderView* h = view_->horizontalHeader();
+    h->setSortIndicatorShown(!sorting_.empty());
+    if (!sorting_.empty()) h->setSortIndicator(sorting_.front().Column, sorting_.front().Order);
 }
 
 void Grid::SetGridMode(bool on) {
@@ -711,6 +774,10 @@ void Grid::AddColumns(const std::vector<GridColumn>& cs) {
         updateFooter();
         syncCurrent();
     }
+    if (!view_) {
+        widthSet_.resize(columns_.size(), -1);
+        return;
+    }
     for (int col = primeira; col < int(columns_.size()); ++col) {
         view_->setColumnWidth(col, shownWidth(size_t(col)));
         view_->setColumnHidden(col, !columnShown(col));
@@ -746,7 +813,7 @@ bool Grid::ColumnEditable(int col) const {
 
 void Grid::SetColumnCheckReadOnly(int col, bool on) {
     columns_[size_t(col)].CheckReadOnly = on;
-    view_->viewport()->update();
+    if (view_) view_->viewport()->update();
 }
 
 bool Grid::ColumnCheckReadOnly(int col) const {
@@ -755,7 +822,7 @@ bool Grid::ColumnCheckReadOnly(int col) const {
 
 void Grid::SetColumnEditing(int col, bool on) {
     columns_[size_t(col)].Editing = on;
-    view_->viewport()->update();
+    if (view_) view_->viewport()->update();
 }
 
 bool Grid::commitCell(int record, int col, const QString& text) {
@@ -885,7 +952,7 @@ void Grid::SetColumnCaption(int col, const QString& caption) {
 
 void Grid::SetColumnVisible(int col, bool v) {
     columns_[size_t(col)].Visible = v;
-    view_->setColumnHidden(col, !columnShown(col));
+    if (view_) view_->setColumnHidden(col, !columnShown(col));
     if (autoWidth_) fitColumns();
     bandHeader_->update();
     if (fixed_[0] || fixed_[1]) PlaceFixedBands();
@@ -893,7 +960,11 @@ void Grid::SetColumnVisible(int col, bool v) {
 
 void Grid::SetColumnWidth(int col, int width) {
     columns_[size_t(col)].Width = width;
-    view_->setColumnWidth(col, width);
+    if (view_) view_->setColumnWidth(col, width);
+    else {
+        widthSet_.resize(std::max(widthSet_.size(), columns_.size()), -1);
+        widthSet_[size_t(col)] = width;
+    }
 }
 
 void Grid::SetAutoWidth(bool on) {
@@ -902,12 +973,16 @@ void Grid::SetAutoWidth(bool on) {
         fitColumns();
         return;
     }
-    for (size_t i = 0; i < columns_.size(); ++i) view_->setColumnWidth(int(i), columns_[i].Width);
+    widthSet_.resize(std::max(widthSet_.size(), columns_.size()), -1);
+    for (size_t i = 0; i < columns_.size(); ++i)
+        if (view_) view_->setColumnWidth(int(i), columns_[i].Width);
+        else widthSet_[i] = columns_[i].Width;
 }
 
 // Qt's own stretch gives every column the same width: a 28-pixel tick column would take as much
 // room as a name. The designed widths are kept as the proportions instead.
 void Grid::fitColumns() {
+    if (!view_) return;
     const int room = view_->viewport()->width();
     int total = 0;
     for (size_t i = 0; i < columns_.size(); ++i)
@@ -925,11 +1000,13 @@ void Grid::fitColumns() {
 }
 
 void Grid::SetHeaderLines(int lines) {
+    headerLines_ = lines;
+    if (!view_) return;
     view_->horizontalHeader()->setFixedHeight(view_->fontMetrics().height() * lines + 8);
 }
 
 void Grid::SetMultiSelect(bool on) {
-    view_->setSelectionMode(on ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+    view()->setSelectionMode(on ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
     // The rows the view still shows selected stay picked: a row drawn as marked is counted.
     picked_.clear();
     std::vector<int> rows;
@@ -940,11 +1017,12 @@ void Grid::SetMultiSelect(bool on) {
 }
 
 void Grid::SelectAll() {
-    if (view_->selectionMode() == QAbstractItemView::ExtendedSelection) view_->selectAll();
+    if (view()->selectionMode() == QAbstractItemView::ExtendedSelection) view_->selectAll();
 }
 
 std::vector<int> Grid::SelectedRecords() const {
-    if (view_->selectionMode() != QAbstractItemView::ExtendedSelection) {
+    // Only a view can be in multi-selection.
+    if (!view_ || view_->selectionMode() != QAbstractItemView::ExtendedSelection) {
         auto* ds = DataSet();
         if (ds && ds->Active() && ds->RecNo() >= 1) return {ds->RecNo() - 1};
         return {};
@@ -1123,6 +1201,12 @@ void Grid::Reload() {
     if (records_ != before) picked_.clear();
     // The same rows read again keep the user's selection.
     std::erase_if(picked_, [this](int r) { return r >= records_; });
+    if (!view_) {
+        widthSet_.assign(columns_.size(), -1);
+        updateFooter();
+        syncCurrent();
+        return;
+    }
     for (int rec : picked_) {
         const QModelIndex v = proxy_->mapFromSource(model_->index(rec, 0));
         if (v.isValid()) view_->selectionModel()->select(v, QItemSelectionModel::Select | QItemSelectionModel::Rows);
@@ -1185,6 +1269,12 @@ int Grid::medida(const QString& chave, const std::function<int()>& mede) const {
 void Grid::syncCurrent() {
     auto* ds = DataSet();
     if (!ds || !ds->Active() || ds->RecNo() < 1) return;
+    // A screen that hears the focused column hears it when the rows come, as it always did.
+    if (!view_ && !OnFocusedColumnChanged) return;
+    if (!view_) {
+        rtl::FlagUp ouvinte{sincronizandoComOuvinte_};
+        view();
+    }
     syncing_ = true;
     QModelIndex src = model_->index(ds->RecNo() - 1, std::max(0, SelectedColumn()));
     QModelIndex v = proxy_->mapFromSource(src);
@@ -1223,7 +1313,7 @@ void Grid::SetNavigatorInfo(bool on) {
         navInfo_->setFrameShape(QFrame::StyledPanel);
         navInfo_->setContentsMargins(4, 1, 4, 1);
         auto* lay = static_cast<QVBoxLayout*>(layout());
-        lay->insertWidget(lay->indexOf(view_) + 1, navInfo_, 0, Qt::AlignLeft);
+        lay->insertWidget(lay->indexOf(footer_), navInfo_, 0, Qt::AlignLeft);
     }
     if (navInfo_) navInfo_->setVisible(on);
     updateNavigator();
@@ -1233,7 +1323,7 @@ QString Grid::NavigatorText() const { return navInfo_ && !navInfo_->isHidden() ?
 
 void Grid::updateNavigator() {
     if (!navInfo_) return;
-    const QModelIndex cur = view_->currentIndex();
+    const QModelIndex cur = view()->currentIndex();
     const int linhas = ViewRowCount();
     const int linha = cur.isValid() && linhas > 0 ? cur.row() + 1 : 0;
     navInfo_->setText(QStringLiteral("Registro %1 de %2").arg(linha).arg(linhas));
@@ -1318,7 +1408,7 @@ void Grid::SortBy(const QStringList& cols, Qt::SortOrder order) {
     syncCurrent();
 }
 
-int Grid::FocusedViewRow() const { return view_->currentIndex().isValid() ? view_->currentIndex().row() : -1; }
+int Grid::FocusedViewRow() const { return view()->currentIndex().isValid() ? view_->currentIndex().row() : -1; }
 
 void Grid::FocusViewRow(int viewRow) {
     int rec = RecordOfViewRow(viewRow);
@@ -1449,12 +1539,16 @@ void Grid::updateFooter() {
     }
 }
 
-int Grid::SelectedColumn() const { return view_->currentIndex().isValid() ? view_->currentIndex().column() : colunaSemLinhas_; }
+int Grid::SelectedColumn() const {
+    // Without a view the column is the one kept: none but the view moves the current cell.
+    if (!view_) return colunaSemLinhas_;
+    return view_->currentIndex().isValid() ? view_->currentIndex().column() : colunaSemLinhas_;
+}
 
 void Grid::SetSelectedColumn(int col) {
     // A cell still in its editor is written before the view moves: its post may read the rows
     // again, and the view must not then step over an index of rows that are gone.
-    const QModelIndex atual = view_->currentIndex();
+    const QModelIndex atual = view()->currentIndex();
     if (QWidget* editor = atual.isValid() ? view_->indexWidget(atual) : nullptr) {
         QAbstractItemDelegate* delegado = view_->itemDelegate();
         emit delegado->commitData(editor);
@@ -1488,7 +1582,7 @@ struct Grid::Level {
 
 int Grid::firstVisibleColumn() const {
     for (int v = 0; v < int(columns_.size()); ++v) {
-        const int c = view_->horizontalHeader()->logicalIndex(v);
+        const int c = view()->horizontalHeader()->logicalIndex(v);
         if (!view_->isColumnHidden(c)) return c;
     }
     return -1;
@@ -1548,7 +1642,7 @@ void Grid::SetExpanded(int viewRow, bool on) {
     Dispatch(this, [&] {
         fetchDetail(*this, *detail_, rec);
         auto lv = std::make_shared<Level>();
-        lv->grid = new Grid(view_->viewport(), objectName() + QStringLiteral("Detalhe"));
+        lv->grid = new Grid(view()->viewport(), objectName() + QStringLiteral("Detalhe"));
         // The level keeps its own copy: each expanded row shows its own details.
         auto* rows = new platform::db::MemTable(lv->grid);
         rows->CopyStructure(*detail_->DataSet);
@@ -1633,7 +1727,7 @@ void Grid::regroup() {
 }
 
 void Grid::applySpans() {
-    if (!spanned_ && groups_.empty()) return;
+    if (!view_ || (!spanned_ && groups_.empty())) return;
     view_->clearSpans();
     spanned_ = !groups_.empty();
     if (!spanned_ || columns_.size() < 2) return;
@@ -1686,7 +1780,7 @@ void Grid::SetGroupExpanded(int viewRow, bool on) {
 }
 
 void Grid::placeDetails() {
-    if (!detail_) return;
+    if (!detail_ || !view_) return;
     const int base = view_->verticalHeader()->defaultSectionSize();
     for (int vr : tallRows_)
         if (vr < ViewRowCount()) view_->setRowHeight(vr, base);
@@ -1715,6 +1809,7 @@ bool Grid::eventFilter(QObject* o, QEvent* e) {
         ClickNewRow();
         return true;
     }
+    if (!view_) return QWidget::eventFilter(o, e);
     if (o == view_->viewport() && e->type() == QEvent::MouseMove && (OnCellHint || hasColumnHints())) {
         auto* m = static_cast<QMouseEvent*>(e);
         const QModelIndex i = view_->indexAt(m->position().toPoint());
@@ -1771,7 +1866,10 @@ int Grid::AddBand(const GridBand& b) {
     return int(bands_.size()) - 1;
 }
 
-QTableView* Grid::FixedView(GridBand::Fix side) const { return side == GridBand::None ? nullptr : fixed_[side - 1]; }
+QTableView* Grid::FixedView(GridBand::Fix side) const {
+    view();
+    return side == GridBand::None ? nullptr : fixed_[side - 1];
+}
 
 // A fixed side is a second view of the same rows and selection over the grid's own, showing
 // only that side's columns, scrolling down with it and never sideways.
@@ -1801,6 +1899,10 @@ QTableView* Grid::fixedView(int side) {
 }
 
 void Grid::PlaceFixedBands() {
+    if (!view_) {
+        fixedAsked_ = true;
+        return;
+    }
     for (int side = 0; side < 2; ++side) {
         const GridBand::Fix fix = side == 0 ? GridBand::Left : GridBand::Right;
         std::vector<int> cols;
@@ -1839,7 +1941,7 @@ void Grid::PlaceFixedBands() {
 void Grid::SetBandVisible(int band, bool v) {
     bands_[size_t(band)].Visible = v;
     for (size_t c = 0; c < columns_.size(); ++c)
-        if (columns_[c].Band == band) view_->setColumnHidden(int(c), !columnShown(int(c)));
+        if (columns_[c].Band == band && view_) view_->setColumnHidden(int(c), !columnShown(int(c)));
     if (autoWidth_) fitColumns();
     bandHeader_->update();
     if (fixed_[0] || fixed_[1]) PlaceFixedBands();
@@ -1849,7 +1951,7 @@ void Grid::SetBandWidth(int band, int width) {
     std::vector<int> shown;
     int total = 0;
     for (size_t c = 0; c < columns_.size(); ++c)
-        if (columns_[c].Band == band && !view_->isColumnHidden(int(c))) {
+        if (columns_[c].Band == band && columnShown(int(c))) {
             shown.push_back(int(c));
             total += columns_[c].Width;
         }
@@ -1877,7 +1979,7 @@ void Grid::ClickNewRow() {
     if (ReadOnly || newRow_->text().isEmpty()) return;
     Dispatch(this, [this] {
         if (auto* ds = DataSet(); ds && ds->Active()) ds->Append();
-        view_->setFocus();
+        view()->setFocus();
     });
 }
 
@@ -1892,7 +1994,7 @@ void Grid::HoverCell(int viewRow, int column, const QPoint& globalPos) {
     if (rec == hintedRow_) return;
     hintedRow_ = rec;
     QToolTip::hideText();
-    QToolTip::showText(globalPos, hint, view_->viewport());
+    QToolTip::showText(globalPos, hint, view()->viewport());
 }
 
 bool Grid::hasColumnHints() const {

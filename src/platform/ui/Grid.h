@@ -316,7 +316,12 @@ public:
     // The text of a summary (footer), whichever column it stands under.
     QString SummaryText(const GridSummary& s) const;
 
-    QTableView* View() const { return view_; }
+    // The view is built at the first show or the first call that needs it: a grid of a screen
+    // never shown (an unattended import's) costs its rows, not its widgets.
+    QTableView* View() const { return view(); }
+    void setVisible(bool visible) override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
     void refresh() override;
     void scrolled() override;
     void recordChanged() override;
@@ -393,7 +398,15 @@ private:
     int hintedRow_ = -1;
     int lastColumn_ = -1;
     std::vector<GridColumn> columns_;
-    QTableView* view_;
+    QTableView* view_ = nullptr;
+    QTableView* view() const;
+    void buildView();
+    void showEvent(QShowEvent* e) override;
+    // What the view takes when it is built: the widths set while it was not (-1: the shown width).
+    std::vector<int> widthSet_;
+    int headerLines_ = 0;
+    bool fixedAsked_ = false;
+    bool colunaCalada_ = false, sincronizandoComOuvinte_ = false;
     GridModel* model_;
     QSortFilterProxyModel* proxy_;
     QWidget* footer_;
@@ -428,6 +441,7 @@ private:
     std::vector<GridSortKey> sorting_;
     bool gridMode_ = true;
     void applySorting();
+    void showSortIndicator();
     void readAllRows();
     // The same rows and fields as read: a change of the current record only redraws its row.
     bool sameRows() const;

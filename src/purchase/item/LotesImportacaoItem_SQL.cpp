@@ -26,7 +26,8 @@ const char ProdutoNovoLote_SQL[] =
     "nextval('velmo_mat.sq_lote_validade') AS id_lote_validade FROM velmo_ven.produto p "
     "LEFT JOIN velmo_mat.unidade_medida u ON u.unidade_medida = p.unidade_medida WHERE p.codigo_produto = :CODIGO_PRODUTO";
 // The item's lots in the material's unit as they would stand with the row being posted: the
-// stored ones other than it, and it with its typed product and quantity.
+// stored ones other than it, and it with its typed product and quantity; with the server's clock,
+// which the lot's validity is weighed against.
 const char TotalLoteComLinha_SQL[] =
     "SELECT /*PRG #1757*/ COALESCE((SELECT SUM(velmo_ven.pkg_conta_corrente_produto__quantidade_convertida(x.sequencial_produto, x.quantidade)) "
     "FROM (SELECT l.sequencial_produto, l.quantidade FROM velmo_mat.lote_validade l WHERE l.sequencial_item_entrada = :ITEM "
@@ -36,7 +37,8 @@ const char TotalLoteComLinha_SQL[] =
     "UNION ALL SELECT l.sequencial_produto, t.quantidade FROM velmo_mat.lote_validade_transferencia t "
     "JOIN velmo_mat.lote_validade l ON l.id_lote_validade = t.id_lote_validade WHERE t.sequencial_item_entrada = :ITEM "
     "AND t.id_lote_validade IS DISTINCT FROM CAST(:LOTE AS numeric)) x), 0) "
-    "+ velmo_ven.pkg_conta_corrente_produto__quantidade_convertida(CAST(:PRODUTO AS numeric), CAST(:QUANTIDADE AS numeric)) AS total";
+    "+ velmo_ven.pkg_conta_corrente_produto__quantidade_convertida(CAST(:PRODUTO AS numeric), CAST(:QUANTIDADE AS numeric)) AS total, "
+    "velmo.sysdate() AS agora";
 
 // The item's additions with their manufacturer's supplier code and name.
 const char Q_Adicao_SQL[] =

@@ -1,6 +1,8 @@
 // The item's lots: the page set up when the clerk turns to it (the database proposes lots for an
 // item without any), "Adiciona", "Modifica" and "Exclui", and the checks of a lot before it is
 // written. Each lot is written as soon as it is posted.
+#include <optional>
+
 #include <QKeySequence>
 
 #include "frame/U_PesquisaGlobal.h"
@@ -156,15 +158,22 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Q_LoteValidadeBeforePost(DataSet& q) {
         if (quantidade.IsNull() || quantidade.AsDecimal().isZero()) recusa("Quantidade do Lote não pode ser zero! ", 4);
         if (validade.IsNull()) recusa("Data de Validade não pode ser nula! ", 5);
         if (q.FieldByName(QStringLiteral("NUMERO_LOTE_FABRICA")).AsString().isEmpty()) recusa("Número do Lote não pode ser nulo! ", 6);
-        if (validade.AsDateTime() <= velmo::RetornaDataServidor()) recusa("Data de Validade tem que ser maior que a Data Atual !", 5);
     }
-    if (q.FieldByName(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA")).IsNull()) recusa("Sequencial Item Entrada não pode ser nulo !", -1);
-    // The total is weighed before the row is written, so a lot above the note's quantity is never stored.
-    const rtl::Decimal total = rtl::Decimal::fromVariant(Sql(TotalLoteComLinha_SQL, {{"ITEM", q.FieldByName(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA")).Value()},
-                                                           {"LOTE", q.FieldByName(QStringLiteral("ID_LOTE_VALIDADE")).Value()},
-                                                           {"PRODUTO", q.FieldByName(QStringLiteral("SEQUENCIAL_PRODUTO")).Value()},
-                                                           {"QUANTIDADE", quantidade.AsDecimal().toString()}})
-                                   .Value());
+    const QVariant item = q.FieldByName(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA")).Value();
+    // The total is weighed before the row is written, so a lot above the note's quantity is never
+    // stored; the same reading gives the server's clock for the validity.
+    std::optional<Sql> pesagem;
+    if (!ClickAdiciona || !item.isNull()) {
+        pesagem.emplace(TotalLoteComLinha_SQL, platform::db::Params{{"ITEM", item},
+                                                                    {"LOTE", q.FieldByName(QStringLiteral("ID_LOTE_VALIDADE")).Value()},
+                                                                    {"PRODUTO", q.FieldByName(QStringLiteral("SEQUENCIAL_PRODUTO")).Value()},
+                                                                    {"QUANTIDADE", quantidade.AsDecimal().toString()}});
+        pesagem->Open();
+    }
+    if (!ClickAdiciona && validade.AsDateTime() <= pesagem->query().FieldByName(QStringLiteral("AGORA")).AsDateTime())
+        recusa("Data de Validade tem que ser maior que a Data Atual !", 5);
+    if (item.isNull()) recusa("Sequencial Item Entrada não pode ser nulo !", -1);
+    const rtl::Decimal total = pesagem->query().FieldByName(QStringLiteral("TOTAL")).AsDecimal();
     if (total > Campo("QUANTIDADE_UND").AsDecimal()) recusa("Quantidade do Lote não pode ser maior que a Quantidade da Nota !", 4);
 }
 

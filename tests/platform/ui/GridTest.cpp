@@ -846,6 +846,117 @@ TEST_F(GridTest, ColumnsAddedWhileTheTableIsClosedShowTheirFieldsOnceItOpens) {
     EXPECT_EQ(g->ViewText(0, QStringLiteral("QUANTIDADE")), QStringLiteral("7"));
 }
 
+// A grid's view is built at its first show or at the first call that needs it, with all that
+// was set before: it ends as the grid whose view was there from the start.
+TEST_F(GridTest, AViewBuiltAtTheFirstShowEndsAsOneBuiltAtOnce) {
+    const char* rotulos[] = {"b", "a", "b", "c", "a"};
+    for (int i = 1; i <= 5; ++i) add(i, rotulos[i - 1], QByteArray::number(i * 3).constData());
+    t->First();
+    using Passo = std::function<void(Grid&)>;
+    struct Caso {
+        const char* nome;
+        std::vector<Passo> antes, depois;
+        bool semVistaAntes;
+    };
+    const Passo largura = [](Grid& g) { g.SetColumnWidth(1, 133); };
+    // Narrower than its title (a hidden column's, the shown ones' titles are checked at the
+    // show): the rows read again widen it to the title, a width set does not.
+    const Passo estreita = [](Grid& g) { g.SetColumnWidth(3, 7); };
+    const Passo mostrada = [](Grid& g) { g.SetColumnVisible(3, true); };
+    const Passo escondida = [](Grid& g) { g.SetColumnVisible(2, false); };
+    const Passo relida = [](Grid& g) { g.Reload(); };
+    const Passo terceira = [this](Grid&) { t->SetRecNo(3); };
+    const Passo ordenada = [](Grid& g) {
+        g.SetGridMode(false);
+        g.SetSorting({{2, Qt::DescendingOrder}});
+    };
+    const Passo rodape = [](Grid& g) {
+        AddSummaries(&g, {{.Column = "QUANTIDADE", .Decimals = 3}, {.Column = "ITEM", .kind = GridSummary::Count}});
+        g.Reload();
+        EXPECT_FALSE(g.FooterText("QUANTIDADE").isEmpty());
+    };
+    const Passo duasLinhas = [](Grid& g) { g.SetHeaderLines(2); };
+    const Passo ajustada = [](Grid& g) { g.SetAutoWidth(true); };
+    const Passo agrupada = [](Grid& g) { g.GroupBy({"ROTULO"}); };
+    const Passo variasLinhas = [](Grid& g) { g.SetMultiSelect(true); };
+    const Passo navegador = [](Grid& g) { g.SetNavigatorInfo(true); };
+    const Caso casos[] = {
+        {"only the columns", {}, {}, true},
+        {"a width set and a column hidden before the show", {largura, escondida}, {}, true},
+        {"the rows read again after a width was set", {largura, relida}, {}, true},
+        {"a row made current before the show", {terceira}, {}, true},
+        {"sorted, a footer read and another row", {ordenada, rodape, terceira}, {}, true},
+        {"two header lines and the automatic width", {duasLinhas, ajustada}, {}, true},
+        {"grouped by a column", {agrupada}, {}, true},
+        {"a multi-selection asks for the view", {variasLinhas, terceira}, {}, false},
+        {"the navigator asks for the view", {navegador, terceira}, {}, false},
+        {"a column hidden and a row made current after the show", {}, {escondida, terceira, largura}, true},
+        {"set before and after the show", {largura, terceira}, {escondida, rodape}, true},
+        {"a width under the title's set before the show", {estreita}, {mostrada}, true},
+        {"a width under the title's, then the rows read again", {estreita, relida}, {mostrada}, true},
+    };
+    const auto monta = [this](bool logo) {
+        auto* g = new Grid(form, logo ? QStringLiteral("cxGridLogo") : QStringLiteral("cxGridDepois"), ds);
+        if (logo) g->View();
+        g->setGeometry(0, logo ? 0 : 200, 680, 190);
+        AddColumns(g, {
+            {.Caption = "Item", .FieldName = "ITEM", .Width = 50},
+            {.Caption = "Rótulo", .FieldName = "ROTULO", .Width = 100},
+            {.Caption = "Qtde", .FieldName = "QUANTIDADE", .Width = 80},
+        });
+        AddHiddenColumns(g, {"VALOR_UNITARIO"});
+        g->Reload();
+        return g;
+    };
+    // What the clerk sees of a grid, and what the screen reads of it.
+    const auto retrato = [](Grid* g) {
+        QStringList r;
+        QTableView* v = g->View();
+        for (int c = 0; c < int(g->Columns().size()); ++c)
+            r << QStringLiteral("coluna %1: %2%3").arg(c).arg(v->columnWidth(c)).arg(v->isColumnHidden(c) ? " oculta" : "");
+        r << QStringLiteral("cabeçalho %1").arg(v->horizontalHeader()->height());
+        if (v->horizontalHeader()->isSortIndicatorShown())
+            r << QStringLiteral("ordem %1 %2").arg(v->horizontalHeader()->sortIndicatorSection()).arg(int(v->horizontalHeader()->sortIndicatorOrder()));
+        r << QStringLiteral("atual %1,%2").arg(v->currentIndex().row()).arg(v->currentIndex().column());
+        QStringList marcadas;
+        for (const QModelIndex& i : v->selectionModel()->selectedRows()) marcadas << QString::number(i.row());
+        marcadas.sort();
+        r << QStringLiteral("marcadas ") + marcadas.join(u',');
+        QStringList escolhidos;
+        for (int rec : g->SelectedRecords()) escolhidos << QString::number(rec);
+        r << QStringLiteral("escolhidos ") + escolhidos.join(u',');
+        r << QStringLiteral("rodapé ") + g->FooterText("QUANTIDADE") + u'|' + g->FooterText("ITEM");
+        r << QStringLiteral("navegador ") + g->NavigatorText();
+        r << QStringLiteral("focada %1 coluna %2").arg(g->FocusedViewRow()).arg(g->SelectedColumn());
+        for (int row = 0; row < g->ViewRowCount(); ++row)
+            r << (g->IsGroupRow(row) ? g->GroupText(row) : g->ViewText(row, "ITEM") + u' ' + g->ViewText(row, "QUANTIDADE"));
+        return r.join(u'\n');
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        t->First();
+        Grid* logo = monta(true);
+        Grid* depois = monta(false);
+        for (const Passo& p : c.antes) {
+            p(*logo);
+            p(*depois);
+        }
+        EXPECT_EQ(depois->findChildren<QTableView*>().isEmpty(), c.semVistaAntes);
+        form->Show();
+        QApplication::processEvents();
+        EXPECT_FALSE(depois->findChildren<QTableView*>().isEmpty());
+        for (const Passo& p : c.depois) {
+            p(*logo);
+            p(*depois);
+        }
+        QApplication::processEvents();
+        EXPECT_EQ(retrato(depois).toStdString(), retrato(logo).toStdString());
+        form->hide();
+        delete logo;
+        delete depois;
+    }
+}
+
 }  // namespace grid_test
 
 namespace ctrlgrid_test {
