@@ -418,10 +418,13 @@ void TF_MultiCTe::ValidaConfiguracaoAPI() {
 }
 
 qint64 TF_MultiCTe::RetornaRecursoIntegracao(const QString& recurso) {
-    return Sql(RecursoIntegracao_SQL, {{"ID_INTEGRACAO_API", Q_DadosAPI->FieldByName(QStringLiteral("ID_INTEGRACAO_API_MULTI_CTE")).Value()},
-                                       {"NOME_RECURSO", recurso}})
-        .Value()
-        .toLongLong();
+    // Read once per action and API: a send logs every note under the same resource.
+    const QVariant api = Q_DadosAPI->FieldByName(QStringLiteral("ID_INTEGRACAO_API_MULTI_CTE")).Value();
+    const QString chave = api.toString() + u'|' + recurso;
+    if (const auto i = recursosLidos_.find(chave); emAcao_ && i != recursosLidos_.end()) return i->second;
+    const qint64 id = Sql(RecursoIntegracao_SQL, {{"ID_INTEGRACAO_API", api}, {"NOME_RECURSO", recurso}}).Value().toLongLong();
+    if (emAcao_) recursosLidos_.emplace(chave, id);
+    return id;
 }
 
 void TF_MultiCTe::GravaLogIntegracao(const QString& recurso, const QString& chave, const QByteArray& resposta, const QByteArray& requisicao,
@@ -481,6 +484,7 @@ void TF_MultiCTe::ExecutaAcao(const std::function<void()>& acao) {
     std::vector<bool> antes;
     for (QWidget* b : botoes) antes.push_back(b->isEnabled()), b->setEnabled(false);
     emAcao_ = true;
+    recursosLidos_.clear();
     try {
         acao();
     } catch (const rtl::EAbort&) {

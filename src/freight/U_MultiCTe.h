@@ -13,6 +13,7 @@
 #include <array>
 #include <exception>
 #include <functional>
+#include <map>
 #include <memory>
 
 #include "frame/C_Single_Form.h"
@@ -241,6 +242,7 @@ private:
     QString FCNPJDestinatario;
     bool emAcao_ = false;
     int revisaoLog_ = -1;
+    std::map<QString, qint64> recursosLidos_;  // integration resource ids read in the current action
     qint64 FProtocoloEntrada = 0;  // the order whose CT-e is being entered
     QString pastaAcao_;            // the private folder of the view or print under way
     // Reopens the load's live integration row on its last row (none: empty).

@@ -611,8 +611,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::buscaDeParaCategoria() {
     platform::db::ControlsOff quieto(*RxMemoryData);
     // What the pass reads is read once for all rows, and forgotten after it.
     ++lotes_;
+    regrasDoLote_.clear();
     rtl::ScopeExit esquece([this] {
         materiaisFornecedor_.clear();
+        regrasDoLote_.clear();
         fimLote();
     });
     carregaAprendidos();
@@ -745,23 +747,30 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::aplicaRegrasAutomaticas(bool redu
     const int enquadramento = devolucao ? EnquadramentoCliente : EnquadramentoFornecedor;
     const QString enquadramentoDescricao = devolucao ? EnquadramentoClienteDescricao : EnquadramentoFornecedorDescricao;
     const QDateTime entrada(edt_Data->Date(), QTime(0, 0));
-    const QString descricaoCategoria =
-        q_CategoriaEntrada->Active() && !q_CategoriaEntrada->Eof() ? q_CategoriaEntrada->FieldByName(QStringLiteral("Descrição")).AsString() : QString();
-    const QString produto = QStringLiteral("\r Produto: ") + campo("ProdutoPara").AsString() + QStringLiteral(" - ") +
-                            campo("ProdutoDescricao").AsString() + QStringLiteral("\r Categoria: ") + QString::number(categoria) +
-                            QStringLiteral(" - ") + descricaoCategoria;
-    const QString estados = QStringLiteral("\r UF Origem: ") + UF + QStringLiteral("\r UF Destino: ") + UfEmpresa +
-                            QStringLiteral("\r Natureza: ") + QString::number(NaturezaEstabelecimento) + QStringLiteral("\r Enquadramento: ") +
-                            enquadramentoDescricao;
+    // The texts of a missing rule are made only when one is missing.
+    auto produto = [&] {
+        const QString descricaoCategoria = q_CategoriaEntrada->Active() && !q_CategoriaEntrada->Eof()
+                                               ? q_CategoriaEntrada->FieldByName(QStringLiteral("Descrição")).AsString()
+                                               : QString();
+        return QStringLiteral("\r Produto: ") + campo("ProdutoPara").AsString() + QStringLiteral(" - ") + campo("ProdutoDescricao").AsString() +
+               QStringLiteral("\r Categoria: ") + QString::number(categoria) + QStringLiteral(" - ") + descricaoCategoria;
+    };
+    auto estados = [&] {
+        return QStringLiteral("\r UF Origem: ") + UF + QStringLiteral("\r UF Destino: ") + UfEmpresa + QStringLiteral("\r Natureza: ") +
+               QString::number(NaturezaEstabelecimento) + QStringLiteral("\r Enquadramento: ") + enquadramentoDescricao;
+    };
     auto texto = [](const QVariant& v) { return v.isNull() ? QString() : v.toString(); };
     // A missing rule is told and the next one is looked up; a failing lookup is told with its
     // reason and the screen is asked to close. The row keeps what the block wrote.
-    auto bloco = [&](const char* imposto, const std::function<TRetornaRegra()>& busca, const QString& falta,
+    auto bloco = [&](int indice, const char* imposto, const std::function<TRetornaRegra()>& busca, const std::function<QString()>& falta,
                      const std::function<void(const TRetornaRegra&)>& aplica) {
         try {
-            const TRetornaRegra r = busca();
+            const auto chave = std::pair{indice, qint64(IdClassificacaoFiscal)};
+            auto lida = regrasDoLote_.find(chave);
+            if (lida == regrasDoLote_.end()) lida = regrasDoLote_.emplace(chave, busca()).first;
+            const TRetornaRegra r = lida->second;
             if (!RegraEncontrada(r)) {
-                MessageDlg(falta, MsgDlgType::mtWarning, mbOK);
+                MessageDlg(falta(), MsgDlgType::mtWarning, mbOK);
                 return;
             }
             aplica(r);
@@ -775,10 +784,12 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::aplicaRegrasAutomaticas(bool redu
         }
     };
     bloco(
-        "ICMS",
+        0, "ICMS",
         [&] { return BuscaParametroImpostoEntradaICMS(categoria, UF, UfEmpresa, NaturezaEstabelecimento, enquadramento, IdClassificacaoFiscal, entrada); },
-        QStringLiteral("Não foi encontrado uma Regra de impostos de ICMS para entrada desse produto: ") + produto + estados +
-            QStringLiteral("\r Data Entrada: ") + edt_Data->text(),
+        [&] {
+            return QStringLiteral("Não foi encontrado uma Regra de impostos de ICMS para entrada desse produto: ") + produto() + estados() +
+                   QStringLiteral("\r Data Entrada: ") + edt_Data->text();
+        },
         [&](const TRetornaRegra& r) {
             campo("id_parametro_imp_ent_ICMS").SetValue(r.at(0));
             campo("CfopPara").SetValue(texto(r.value(8)));
@@ -787,18 +798,21 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::aplicaRegrasAutomaticas(bool redu
             if (reducaoIcms && !r.value(11).isNull()) campo("ReducaoIcms").SetValue(texto(r.value(11)));
         });
     bloco(
-        "IPI", [&] { return BuscaParametroImpostoEntradaIPI(categoria, IdClassificacaoFiscal, IdEntidade, entrada); },
-        QStringLiteral("Não foi encontrado uma Regra de impostos de IPI para entrada desse produto: ") + produto + QStringLiteral("\r Fornecedor: ") +
-            QString::number(IdEntidade) + QStringLiteral(" - ") + L_Remetente->text() + QStringLiteral("\r Data Entrada: ") + edt_Data->text() +
-            QStringLiteral("\rClassificação Fiscal: ") + QString::number(IdClassificacaoFiscal),
+        1, "IPI", [&] { return BuscaParametroImpostoEntradaIPI(categoria, IdClassificacaoFiscal, IdEntidade, entrada); },
+        [&] {
+            return QStringLiteral("Não foi encontrado uma Regra de impostos de IPI para entrada desse produto: ") + produto() +
+                   QStringLiteral("\r Fornecedor: ") + QString::number(IdEntidade) + QStringLiteral(" - ") + L_Remetente->text() +
+                   QStringLiteral("\r Data Entrada: ") + edt_Data->text() + QStringLiteral("\rClassificação Fiscal: ") +
+                   QString::number(IdClassificacaoFiscal);
+        },
         [&](const TRetornaRegra& r) {
             campo("id_parametro_imp_ent_IPI").SetValue(r.at(0));
             campo("IpiPara").SetValue(texto(r.value(5)));
             if (!r.value(6).isNull()) campo("AliquotaIPI").SetValue(texto(r.value(6)));
         });
     bloco(
-        "PISCOFINS", [&] { return BuscaParametroImpostoEntradaPISCOFINS(categoria, IdClassificacaoFiscal, enquadramento, IdEntidade, entrada); },
-        QStringLiteral("Não foi encontrado uma Regra de impostos de PISCOFINS para entrada desse produto: ") + produto + estados,
+        2, "PISCOFINS", [&] { return BuscaParametroImpostoEntradaPISCOFINS(categoria, IdClassificacaoFiscal, enquadramento, IdEntidade, entrada); },
+        [&] { return QStringLiteral("Não foi encontrado uma Regra de impostos de PISCOFINS para entrada desse produto: ") + produto() + estados(); },
         [&](const TRetornaRegra& r) {
             campo("id_parametro_imp_ent_PISCOFINS").SetValue(r.at(0));
             campo("CofinsPara").SetValue(texto(r.value(8)));

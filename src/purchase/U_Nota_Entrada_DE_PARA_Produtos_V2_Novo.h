@@ -527,6 +527,9 @@ private:
     bool fornecedorEscolhido_ = false;
     // The automatic entry-tax rules of the row being built: ICMS, IPI, PIS/COFINS, each on its own.
     void aplicaRegrasAutomaticas(bool reducaoIcms);
+    // The rules a pass found (or not) per tax (0 ICMS, 1 IPI, 2 PIS/COFINS) and classification:
+    // the rest of their lookup does not change within a pass.
+    std::map<std::pair<int, qint64>, QVariantList> regrasDoLote_;
 
     QString FChaveNFe, FUrlWebService, FUsuarioInvoice, FSenhaInvoice;
     QVariant FSeqCategoriaEntrada;

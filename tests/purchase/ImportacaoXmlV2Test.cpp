@@ -442,6 +442,76 @@ TEST_F(ImportacaoXmlV2, InAutomaticModeItemsWithoutRulesAreToldAndStillBuilt) {
     EXPECT_NE(script.shown.front().text.indexOf(QStringLiteral(" UF Destino: SP")), -1) << script.shown.front().text.toStdString();
 }
 
+// With automatic entry taxes each item takes the most specific rule of its classification, tax
+// by tax: items of the same classification the same rules, an item of another classification (or
+// without a learned material) its own, wherever it stands in the document.
+TEST_F(ImportacaoXmlV2, InAutomaticModeEachItemTakesTheRulesOfItsClassification) {
+    adminSql("UPDATE velmo.config_velmo SET inicio_imposto_entrada_auto = '2015-03-01'");
+    adminSql("INSERT INTO velmo_mat.categoria_nota_entrada (id_categoria_nota_entrada, descricao) VALUES (5640, 'COMPRA REGRAS')");
+    adminSql("INSERT INTO velmo_fis.classificacao_fiscal (codigo_classificacao_fiscal, codigo_ncm, descricao) VALUES "
+             "(5640, '02013000', 'CARNE BOVINA'), (5641, '02032900', 'CARNE SUINA')");
+    adminSql("INSERT INTO velmo_mat.material (codigo_material, descricao, unidade_medida, situacao, codigo_almoxarifado, "
+             "codigo_classificacao_fiscal) VALUES ('RC5640A', 'BOVINO A', 'KG', 'D', 2501, 5640), ('RC5641B', 'SUINO B', 'KG', 'D', 2501, 5641), "
+             "('RC5640C', 'BOVINO C', 'KG', 'D', 2501, 5640)");
+    adminSql("INSERT INTO velmo_mat.material_fornecedor (codigo_fornecedor, codigo_material_fornecedor, codigo_material) VALUES "
+             "(9471, 'AB-1', 'RC5640A'), (9471, 'AB-2', 'RC5641B'), (9471, 'AB-3', 'RC5640C')");
+    adminSql("INSERT INTO velmo_fis.parametro_imp_ent_icms (id_parametro_imp_ent_icms, sequencial_categoria_entrada, uf_origem, uf_destino, "
+             "data_inicial, codigo_natureza_operacao, codigo_situacao_tributaria, aliquota, aliquota_reducao, credita_icms, credita_icms_st, "
+             "credita_diferencial_aliquota, difal_forma_calculo, id_classificacao_fiscal, usuario_criacao, data_criacao) VALUES "
+             "(5640, 5640, 'PR', 'SP', DATE '2015-01-01', 1102, '000', 12, NULL, 1, 0, 0, 'U', NULL, 'TESTE', velmo.sysdate()), "
+             "(5641, 5640, 'PR', 'SP', DATE '2015-01-01', 1101, '020', 7, 10, 1, 0, 0, 'U', 5640, 'TESTE', velmo.sysdate())");
+    adminSql("INSERT INTO velmo_fis.parametro_imp_ent_ipi (id_parametro_imp_ent_ipi, sequencial_categoria_entrada, data_inicial, "
+             "codigo_situacao_tributaria, aliquota, credita_ipi, debita_ipi, id_classificacao_fiscal, usuario_criacao, data_criacao) VALUES "
+             "(5642, 5640, DATE '2015-01-01', '03', NULL, 0, 0, NULL, 'TESTE', velmo.sysdate()), "
+             "(5643, 5640, DATE '2015-01-01', '00', 5, 1, 0, 5641, 'TESTE', velmo.sysdate())");
+    adminSql("INSERT INTO velmo_fis.parametro_imp_ent_piscofins (id_parametro_imp_ent_piscofins, sequencial_categoria_entrada, "
+             "data_inicial, codigo_base_credito, codigo_tipo_credito, codigo_situacao_tributaria, aliquota_pis, aliquota_cofins, "
+             "credito_presumido, credita_pis, credita_cofins, id_classificacao_fiscal, usuario_criacao, data_criacao) VALUES "
+             "(5644, 5640, DATE '2015-01-01', '01', '101', '70', NULL, NULL, 0, 0, 0, NULL, 'TESTE', velmo.sysdate()), "
+             "(5645, 5640, DATE '2015-01-01', '01', '101', '50', 1.65, 7.6, 0, 1, 1, 5640, 'TESTE', velmo.sysdate())");
+    struct Regras {
+        std::string material, icms, cfop, cstIcms, aliqIcms, reducao, ipi, cstIpi, aliqIpi, pisCofins, cstPisCofins, aliqPis, aliqCofins;
+        bool operator==(const Regras&) const = default;
+    };
+    const std::vector<Regras> esperadas{
+        {"RC5640A", "5641", "1101", "020", "7", "10", "5642", "03", "0", "5645", "50", "1.65", "7.6"},
+        {"RC5641B", "5640", "1102", "000", "12", "", "5643", "00", "5", "5644", "70", "0", "0"},
+        {"RC5640C", "5641", "1101", "020", "7", "10", "5642", "03", "0", "5645", "50", "1.65", "7.6"},
+        {"", "5640", "1102", "000", "12", "", "5642", "03", "0", "5644", "70", "0", "0"},
+    };
+    fakes::NFe310 nfe;
+    nfe.itens = 4;
+    Tela& t = le(fakes::DocumentoNFe(nfe), "NFE");
+    t.edt_Data->TypeText(QStringLiteral("12/03/2015"));
+    t.FormShow(&t);
+    ASSERT_TRUE(t.vImpostoEntradaAutomatico);
+    informaCategoria(t, QStringLiteral("5640"));
+    EXPECT_TRUE(script.Done());
+    std::vector<Regras> aplicadas;
+    auto& d = *t.RxMemoryData;
+    auto texto = [&d](const char* c) {
+        const auto& f = d.FieldByName(QString::fromLatin1(c));
+        return f.IsNull() ? std::string() : f.AsString().toStdString();
+    };
+    auto taxa = [&d](const char* c) {
+        const auto& f = d.FieldByName(QString::fromLatin1(c));
+        return f.IsNull() ? std::string() : f.AsDecimal().normalized().toString().toStdString();
+    };
+    for (d.First(); !d.Eof(); d.Next())
+        aplicadas.push_back({texto("ProdutoPara"), texto("id_parametro_imp_ent_ICMS"), texto("CfopPara"), texto("IcmsPara"), taxa("AliquotaIcms"),
+                             taxa("ReducaoIcms"), texto("id_parametro_imp_ent_IPI"), texto("IpiPara"), taxa("AliquotaIPI"),
+                             texto("id_parametro_imp_ent_PISCOFINS"), texto("CofinsPara"), taxa("AliquotaPis"), taxa("AliquotaCofins")});
+    ASSERT_EQ(aplicadas.size(), esperadas.size());
+    for (size_t i = 0; i < esperadas.size(); ++i) {
+        SCOPED_TRACE(i + 1);
+        const Regras& a = aplicadas[i];
+        const Regras& e = esperadas[i];
+        EXPECT_EQ(a, e) << a.material << " " << a.icms << " " << a.cfop << " " << a.cstIcms << " " << a.aliqIcms << " " << a.reducao << " " << a.ipi
+                        << " " << a.cstIpi << " " << a.aliqIpi << " " << a.pisCofins << " " << a.cstPisCofins << " " << a.aliqPis << " "
+                        << a.aliqCofins;
+    }
+}
+
 // A category asks for the purchase order only when it says so; an unknown one does not.
 TEST_F(ImportacaoXmlV2, ACategoryAsksForThePurchaseOrderWhenItSaysSo) {
     adminSql("INSERT INTO velmo_mat.categoria_nota_entrada (id_categoria_nota_entrada, descricao, obrigatorio_ordem_compra) "
