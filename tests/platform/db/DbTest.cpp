@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <functional>
 #include <thread>
 
@@ -1504,6 +1505,105 @@ TEST(FilteredRows, CountsAndPositionsFollowEveryChange) {
     }
 }
 
+// Rows modified in the cache go back in one statement when the list asks for it, each written with
+// the values it gets row by row: texts with quotes, backslashes, line breaks, control characters
+// and accents, an empty text (NULL), nulls, amounts, dates, a changed key; an untouched row stays.
+// A text that is not a plain UPDATE ... WHERE goes row by row; a row gone fails the whole write.
+TEST_F(Db, ModifiedRowsGoBackInOneStatementWrittenAsRowByRow) {
+    struct Caso {
+        int id;
+        const char* nome;  // null: NULL
+        const char* valor;
+        QDateTime data;
+        const char* obs;
+        int novoId;
+    };
+    const Caso casos[] = {
+        {1, "O'Brien \"aspas\"", "12.34", QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7)), "linha1\nlinha2\ttab\\barra", 1},
+        {2, "", nullptr, QDateTime(), "ç ã é \xF0\x9F\x99\x82", 2},
+        {3, "x", "-0.01", QDateTime(QDate(1999, 12, 31), QTime(23, 59, 59)), "ctl\x01" "fim", 3},
+        {5, "só o nome", "7", QDateTime(QDate(2026, 1, 1), QTime(0, 0, 0)), "{\"json\": [1, 2]}", 50},
+    };
+    const char* semeia =
+        "INSERT INTO t (id, nome, valor, data, obs) VALUES (1, 'a', 1, NULL, NULL), (2, 'b', 2, '2026-02-02', 'o'), "
+        "(3, 'c', 3, NULL, NULL), (4, 'intocada', 4, NULL, 'fica'), (5, 'e', 5, NULL, NULL)";
+    const QString linhas = QStringLiteral(
+        "SELECT string_agg(concat_ws('|', id, COALESCE(nome, '<null>'), COALESCE(CAST(valor AS text), '<null>'), "
+        "COALESCE(CAST(data AS text), '<null>'), COALESCE(obs, '<null>')), ' / ' ORDER BY id) FROM t");
+    // The table as seeded, listed by a cached query writing with `texto`.
+    const auto abre = [&](Query& q, UpdateSql& upd, const QString& texto, bool lote) {
+        db->exec("DELETE FROM t");
+        db->exec(QString::fromLatin1(semeia));
+        upd.ModifySQL = texto;
+        q.CachedUpdates = true;
+        q.UpdateObject = &upd;
+        q.ModificacoesEmLote = lote;
+        q.SetSql("SELECT id, nome, valor, data, obs FROM t ORDER BY id");
+        q.Open();
+    };
+    const auto grava = [&](bool lote, const QString& texto) {
+        Query q;
+        UpdateSql upd;
+        abre(q, upd, texto, lote);
+        for (const Caso& c : casos) {
+            EXPECT_TRUE(q.Locate("ID", c.id));
+            q.Edit();
+            q.FieldByName("ID").SetValue(c.novoId);
+            q.FieldByName("NOME").SetValue(c.nome ? QVariant(QString::fromUtf8(c.nome)) : QVariant());
+            q.FieldByName("VALOR").SetValue(c.valor ? QVariant(QString::fromLatin1(c.valor)) : QVariant());
+            q.FieldByName("DATA").SetValue(c.data.isValid() ? QVariant(c.data) : QVariant());
+            q.FieldByName("OBS").SetValue(QString::fromUtf8(c.obs));
+            q.Post();
+        }
+        const long long antes = db->log().count();
+        EmTransacao(*db, [&] { q.ApplyUpdates(); });
+        q.CommitUpdates();
+        const long long comandos = db->log().count() - antes;
+        return std::pair{one(linhas), comandos};
+    };
+    const QString texto = QStringLiteral("UPDATE t SET id = :ID, nome = :NOME, valor = :VALOR, data = :DATA, obs = :OBS WHERE id = :OLD_ID");
+    // What the transaction sends of its own, beside the writes.
+    long long transacao = db->log().count();
+    EmTransacao(*db, [] {});
+    transacao = db->log().count() - transacao;
+    const auto [umAUm, comandosUmAUm] = grava(false, texto);
+    EXPECT_EQ(comandosUmAUm, 4 + transacao);
+    const auto [emLote, comandosEmLote] = grava(true, texto);
+    EXPECT_EQ(emLote, umAUm);
+    EXPECT_TRUE(umAUm.contains(QStringLiteral("4|intocada|4.00|<null>|fica"))) << umAUm.toStdString();
+    EXPECT_TRUE(umAUm.contains(QStringLiteral("50|só o nome|7.00|2026-01-01 00:00:00|{\"json\": [1, 2]}"))) << umAUm.toStdString();
+    EXPECT_TRUE(umAUm.contains(QStringLiteral("2|<null>|<null>|<null>|"))) << umAUm.toStdString();
+    // One write for the rows, after the server told the text's types once for the session.
+    EXPECT_EQ(comandosEmLote, 1 + 1 + transacao);
+    EXPECT_EQ(grava(true, texto).second, 1 + transacao);
+
+    // A text with a FROM of its own goes row by row, and writes the same.
+    const QString comFrom = QStringLiteral(
+        "UPDATE t SET id = :ID, nome = :NOME, valor = :VALOR, data = :DATA, obs = :OBS FROM (SELECT 1 AS um) x WHERE id = :OLD_ID AND x.um = 1");
+    const auto [porLinha, comandosPorLinha] = grava(true, comFrom);
+    EXPECT_EQ(porLinha, umAUm);
+    EXPECT_EQ(comandosPorLinha, 1 + 4 + transacao);
+
+    // A row another station removed: nothing of the write stays, the cache is kept.
+    Query q;
+    UpdateSql upd;
+    abre(q, upd, texto, true);
+    db->exec("DELETE FROM t WHERE id = 3");
+    for (q.First(); !q.Eof(); q.Next()) {
+        q.Edit();
+        q.FieldByName("NOME").SetValue(QStringLiteral("novo"));
+        q.Post();
+    }
+    try {
+        EmTransacao(*db, [&] { q.ApplyUpdates(); });
+        FAIL();
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Falha na atualização: o registro não foi encontrado (alterado ou excluído por outro usuário)"));
+    }
+    EXPECT_TRUE(q.UpdatesPending());
+    EXPECT_EQ(one("SELECT count(*) FROM t WHERE nome = 'novo'"), "0");
+}
+
 // Shown rows are kept through a walk that edits and posts the rows, and through changes of
 // datasets made after them (which the filter never read); walks then take them without asking
 // the filter. Whatever is kept must be what asking the filter again gives, in counts, positions
@@ -1628,4 +1728,125 @@ TEST(FilteredRows, RowsKeptThroughPostsAndLaterDatasetsStayRight) {
     for (m.First(); !m.Eof(); m.Next()) posta(m.FieldByName("QTD").AsInteger());
     EXPECT_EQ(m.RecordCount(), 4);
     EXPECT_EQ(perguntas, 4);
+}
+
+// A field keeps what it converted its value to while the record and its values stay the same.
+// Each step below changes the value under a field that was just read; every reading of it must
+// show the new value, none the one kept from before.
+TEST_F(Db, EveryChangeOfAValueIsReadBackThroughEveryReading) {
+    db->exec("INSERT INTO t (id, valor, nome) VALUES (1, 10.25, 'a'), (2, 20.40, 'b'), (3, 30.75, 'c')");
+    Query q;
+    q.CachedUpdates = true;
+    q.SetSql("SELECT id, valor, nome FROM t ORDER BY id");
+    // A filter that reads the first row's value when asked to: it sees the row's stored value,
+    // not the edit's.
+    bool leNoFiltro = false;
+    QStringList vistosNoFiltro;
+    const FilterEvent::Fn filtro = [&](DataSet& d) {
+        if (leNoFiltro && d.FieldByName("ID").AsInteger() == 1) vistosNoFiltro << d.FieldByName("VALOR").AsDecimal().toString();
+        return true;
+    };
+    q.OnFilterRecord = filtro;
+    q.SetFiltered(true);
+    bool comPadrao = false;
+    q.OnNewRecord = [&](DataSet& d) {
+        if (!comPadrao) return;
+        d.FieldByName("VALOR").SetValue(5);
+        d.FieldByName("NOME").SetValue("novo");
+    };
+    const auto filtra = [&] {
+        vistosNoFiltro.clear();
+        leNoFiltro = true;
+        // The handler given again: the rows it shows are asked again.
+        q.OnFilterRecord = filtro;
+        q.RecordCount();
+        leNoFiltro = false;
+        EXPECT_EQ(vistosNoFiltro.join(','), "10.25");
+    };
+    const auto digita = [&q](const char* campo, const char* texto) { q.FieldByName(campo).SetValue(QString::fromUtf8(texto)); };
+    const auto atualiza = [&](const char* sql) {
+        db->exec(sql);
+        Query fresca;
+        fresca.SetSql("SELECT id, valor FROM t ORDER BY id DESC");
+        fresca.Open();
+        ASSERT_TRUE(q.RefreshValues("ID", fresca));
+    };
+
+    const struct {
+        const char* caso;
+        std::function<void()> passo;
+        const char* valor;     // exact text; "" null
+        const char* texto;     // AsString
+        const char* mostrado;  // DisplayText(",0.00")
+        const char* nome;
+    } passos[] = {
+        {"opened", [&] { q.Open(); }, "10.25", "10,25", "10,25", "a"},
+        {"a value typed", [&] { q.Edit(); digita("VALOR", "11,6"); }, "11.6", "11,6", "11,60", "a"},
+        {"typed over", [&] { digita("VALOR", "11,7"); }, "11.7", "11,7", "11,70", "a"},
+        {"a filter reading the stored value meanwhile", [&] { filtra(); }, "11.7", "11,7", "11,70", "a"},
+        {"the edit cancelled and the record edited again", [&] {
+             q.Cancel();
+             q.Edit();
+         }, "10.25", "10,25", "10,25", "a"},
+        {"the edit cancelled", [&] { q.Cancel(); }, "10.25", "10,25", "10,25", "a"},
+        {"typed again", [&] { q.Edit(); digita("VALOR", "12,3"); digita("NOME", "x"); }, "12.3", "12,3", "12,30", "x"},
+        {"posted after a filter read the stored value", [&] {
+             filtra();
+             q.Post();
+         }, "12.3", "12,3", "12,30", "x"},
+        {"the cached changes cancelled", [&] { q.CancelUpdates(); }, "10.25", "10,25", "10,25", "a"},
+        {"typed before a new record", [&] { q.Edit(); digita("VALOR", "13,1"); }, "13.1", "13,1", "13,10", "a"},
+        {"a new record in its place", [&] { q.Insert(); }, "", "", "", ""},
+        {"a new record with its defaults", [&] {
+             comPadrao = true;
+             q.Insert();
+             comPadrao = false;
+         }, "5", "5", "5,00", "novo"},
+        {"the new record cancelled", [&] { q.Cancel(); }, "", "", "", ""},
+        {"read again from the server", [&] {
+             db->exec("UPDATE t SET valor = valor + 1, nome = upper(nome)");
+             q.Close();
+             q.Open();
+         }, "11.25", "11,25", "11,25", "A"},
+        {"values read again in place", [&] { atualiza("UPDATE t SET valor = valor + 1"); }, "12.25", "12,25", "12,25", "A"},
+        {"the next record", [&] { q.Next(); }, "22.40", "22,4", "22,40", "B"},
+        {"a value shown on the record", [&] { q.SetShownValue(1, q.FieldByName("VALOR").Index(), "21.05"); }, "21.05", "21,05", "21,05", "B"},
+        {"the record deleted, the next in its place", [&] { q.Delete(); }, "32.75", "32,75", "32,75", "C"},
+    };
+    for (const auto& p : passos) {
+        SCOPED_TRACE(p.caso);
+        p.passo();
+        Field& valor = q.FieldByName("VALOR");
+        Field& nome = q.FieldByName("NOME");
+        const QString t = QString::fromLatin1(p.valor);
+        EXPECT_EQ(valor.IsNull(), t.isEmpty());
+        EXPECT_EQ(valor.Raw().toString(), t);
+        EXPECT_EQ(valor.Value().isNull(), t.isEmpty());
+        EXPECT_EQ(valor.Value().toDouble(), t.toDouble());
+        EXPECT_EQ(valor.AsNumericText(), t);
+        EXPECT_EQ(valor.AsDecimal(), t.isEmpty() ? rtl::Decimal() : rtl::Decimal::fromString(t));
+        EXPECT_EQ(valor.AsFloat(), t.toDouble());
+        EXPECT_EQ(valor.AsInteger(), std::lround(t.toDouble()));
+        EXPECT_EQ(valor.AsBoolean(), t.toDouble() != 0);
+        EXPECT_EQ(valor.AsString(), QString::fromUtf8(p.texto));
+        EXPECT_EQ(valor.DisplayText(QStringLiteral(",0.00")), QString::fromUtf8(p.mostrado));
+        EXPECT_EQ(nome.IsNull(), *p.nome == 0);
+        EXPECT_EQ(nome.AsString(), QString::fromUtf8(p.nome));
+        EXPECT_EQ(nome.Value().toString(), QString::fromUtf8(p.nome));
+    }
+}
+
+// A number read exactly: the kept conversion of a value beyond a double's digits is its own.
+TEST(ValorLido, ANumberBeyondADoublesDigitsStaysExact) {
+    MemTable m;
+    m.AddFieldDef("VALOR", FieldType::Numeric);
+    m.Open();
+    m.Append();
+    Field& f = m.FieldByName("VALOR");
+    for (const char* t : {"12345678901234567.89", "0.1", "-98765432109876.54321"}) {
+        SCOPED_TRACE(t);
+        f.SetValue(QString::fromLatin1(t));
+        EXPECT_EQ(f.AsDecimal().toString(), QString::fromLatin1(t));
+        EXPECT_EQ(f.AsDecimal(), rtl::Decimal::fromString(QString::fromLatin1(t)));
+    }
 }
