@@ -461,6 +461,41 @@ private:
     mutable QFont fonte_;
 };
 
+// The view's place in the grid's layout until the view is built, measured as a table view
+// measures itself: a screen laid out before its first show lays its grids out as it always did.
+class VistaReservada : public QLayoutItem {
+public:
+    QSize sizeHint() const override { return medidas().dica; }
+    QSize minimumSize() const override { return medidas().minimo; }
+    QSize maximumSize() const override { return QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX); }
+    Qt::Orientations expandingDirections() const override { return medidas().expande; }
+    void setGeometry(const QRect& r) override { r_ = r; }
+    QRect geometry() const override { return r_; }
+    bool isEmpty() const override { return false; }
+
+private:
+    struct Medidas {
+        QSize dica, minimo;
+        Qt::Orientations expande;
+        const QStyle* estilo = nullptr;
+    };
+    // One table view measured per style, not one per grid.
+    static const Medidas& medidas() {
+        static Medidas m;
+        if (m.estilo != QApplication::style()) {
+            QTableView v;
+            GridHeader::Install(&v);
+            v.verticalHeader()->setVisible(false);
+            m.minimo = v.minimumSizeHint();
+            m.dica = v.sizeHint().expandedTo(m.minimo);
+            m.expande = v.sizePolicy().expandingDirections();
+            m.estilo = QApplication::style();
+        }
+        return m;
+    }
+    QRect r_;
+};
+
 // The band captions, each over the shown columns of its band, following the header.
 class BandHeader : public QWidget {
 public:
@@ -509,6 +544,7 @@ Grid::Grid(QWidget* parent, const QString& name, DataSource* src) : QWidget(pare
     newRow_->setVisible(false);
     newRow_->installEventFilter(this);
     lay->addWidget(newRow_);
+    lay->addItem(new VistaReservada);
     footer_ = new QWidget(this);
     footerLayout_ = new QHBoxLayout(footer_);
     footerLayout_->setContentsMargins(2, 2, 2, 2);
@@ -522,19 +558,9 @@ QTableView* Grid::view() const {
     return view_;
 }
 
-// A layout asking its size before the first show measures the grid as it will be shown.
-QSize Grid::sizeHint() const {
-    view();
-    return QWidget::sizeHint();
-}
-
-QSize Grid::minimumSizeHint() const {
-    view();
-    return QWidget::minimumSizeHint();
-}
-
 void Grid::setVisible(bool visible) {
-    if (visible && !view_) buildView();
+    // Shown at once (not only marked to show with a window still hidden).
+    if (visible && !view_ && (isWindow() || (parentWidget() && parentWidget()->isVisible()))) buildView();
     QWidget::setVisible(visible);
 }
 
@@ -543,6 +569,7 @@ void Grid::showEvent(QShowEvent* e) {
     if (!view_) {
         buildView();
         view_->show();
+        layout()->activate();
     }
     QWidget::showEvent(e);
 }
@@ -555,13 +582,15 @@ void Grid::buildView() {
     view_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                            QAbstractItemView::AnyKeyPressed);
     view_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    view_->setSelectionMode(QAbstractItemView::SingleSelection);
+    view_->setSelectionMode(multiSelect_ ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
     view_->verticalHeader()->setDefaultSectionSize(20);
     view_->verticalHeader()->setVisible(false);
     view_->setAlternatingRowColors(false);
     view_->horizontalHeader()->setHighlightSections(false);
     auto* lay = static_cast<QVBoxLayout*>(layout());
-    lay->insertWidget(lay->indexOf(newRow_) + 1, view_);
+    const int lugar = lay->indexOf(newRow_) + 1;
+    delete lay->takeAt(lugar);
+    lay->insertWidget(lugar, view_);
     view_->setMouseTracking(true);
     connect(view_->horizontalHeader(), &QHeaderView::sectionResized, bandHeader_, qOverload<>(&QWidget::update));
     connect(view_->horizontalScrollBar(), &QScrollBar::valueChanged, bandHeader_, qOverload<>(&QWidget::update));
@@ -627,6 +656,10 @@ void Grid::buildView() {
     if (autoWidth_) fitColumns();
     showSortIndicator();
     applySpans();
+    for (int rec : std::vector<int>(picked_)) {
+        const QModelIndex v = proxy_->mapFromSource(model_->index(rec, 0));
+        if (v.isValid()) view_->selectionModel()->select(v, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
     {
         // The first current cell came with the rows, before anyone heard the column: a screen
         // that did hear it had the view built then.
@@ -1006,7 +1039,17 @@ void Grid::SetHeaderLines(int lines) {
 }
 
 void Grid::SetMultiSelect(bool on) {
-    view()->setSelectionMode(on ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+    multiSelect_ = on;
+    // Without a view the row picked is the current one, the row a view would show selected.
+    if (!view_) {
+        picked_.clear();
+        auto* ds = DataSet();
+        if (on && ds && ds->Active() && ds->RecNo() >= 1 && ds->RecNo() <= records_ &&
+            proxy_->mapFromSource(model_->index(ds->RecNo() - 1, 0)).isValid())
+            picked_.push_back(ds->RecNo() - 1);
+        return;
+    }
+    view_->setSelectionMode(on ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
     // The rows the view still shows selected stay picked: a row drawn as marked is counted.
     picked_.clear();
     std::vector<int> rows;
@@ -1021,8 +1064,7 @@ void Grid::SelectAll() {
 }
 
 std::vector<int> Grid::SelectedRecords() const {
-    // Only a view can be in multi-selection.
-    if (!view_ || view_->selectionMode() != QAbstractItemView::ExtendedSelection) {
+    if (!multiSelect_ || view()->selectionMode() != QAbstractItemView::ExtendedSelection) {
         auto* ds = DataSet();
         if (ds && ds->Active() && ds->RecNo() >= 1) return {ds->RecNo() - 1};
         return {};
@@ -1546,6 +1588,11 @@ int Grid::SelectedColumn() const {
 }
 
 void Grid::SetSelectedColumn(int col) {
+    // Without a view the column is kept for when it is built (its current cell goes there).
+    if (!view_ && !OnFocusedColumnChanged) {
+        colunaSemLinhas_ = col;
+        return;
+    }
     // A cell still in its editor is written before the view moves: its post may read the rows
     // again, and the view must not then step over an index of rows that are gone.
     const QModelIndex atual = view()->currentIndex();

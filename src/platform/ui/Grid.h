@@ -320,8 +320,6 @@ public:
     // never shown (an unattended import's) costs its rows, not its widgets.
     QTableView* View() const { return view(); }
     void setVisible(bool visible) override;
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
     void refresh() override;
     void scrolled() override;
     void recordChanged() override;
@@ -405,7 +403,7 @@ private:
     // What the view takes when it is built: the widths set while it was not (-1: the shown width).
     std::vector<int> widthSet_;
     int headerLines_ = 0;
-    bool fixedAsked_ = false;
+    bool fixedAsked_ = false, multiSelect_ = false;
     bool colunaCalada_ = false, sincronizandoComOuvinte_ = false;
     GridModel* model_;
     QSortFilterProxyModel* proxy_;
