@@ -100,6 +100,19 @@ const char CreditoCFOPItem_SQL[] =
     "LEFT JOIN velmo_fis.base_credito_pis_cofins b ON b.codigo_credito = c.codigo_base_credito "
     "LEFT JOIN velmo_fis.tipo_credito_pis_cofins t ON t.codigo_credito = c.codigo_tipo_credito";
 
+// What the checks of a unit-cost refresh run read for every item at once (three arrays of one
+// length, in the items' order): the factor from the entry unit to the stock unit, and the
+// warehouse for the material in the company (none when it is not theirs).
+const char LeiturasCustoItens_SQL[] =
+    "SELECT /*PRG #1754*/ k.n, velmo_mat.pkg_conta_corrente_estoque__quantidade_convertida(k.material, 1, k.unidade) AS fator, "
+    "a.existe_almoxarifado, a.descricao AS descricao_almoxarifado, a.ativo AS almoxarifado_ativo "
+    "FROM unnest(CAST(:MATERIAIS AS varchar[]), CAST(:UNIDADES AS varchar[]), CAST(:ALMOXARIFADOS AS numeric[])) "
+    "WITH ORDINALITY AS k (material, unidade, almoxarifado, n) "
+    "LEFT JOIN LATERAL (SELECT 1 AS existe_almoxarifado, a.descricao, e.ativo FROM velmo_mat.v_almoxarifado a JOIN velmo_mat.estoque e "
+    "ON e.codigo_almoxarifado = a.codigo_almoxarifado AND e.codigo_material = k.material "
+    "WHERE a.codigo_almoxarifado = k.almoxarifado AND a.codigo_empresa = CAST(:CODIGO_EMPRESA AS numeric) LIMIT 1) a ON true "
+    "ORDER BY k.n";
+
 // What the checks before an item is stored read of the note's category (no row: all 0).
 const char CategoriaVerificacaoItem_SQL[] =
     "SELECT /*PRG #1754*/ COALESCE(max(c.objeto_custo_item_nota_entrada), 0) AS objeto_custo_item_nota_entrada, "
@@ -170,6 +183,7 @@ const char RateioItemComOS_SQL[] =
 VELMO_SQL_CATALOG(ItensNotaEntrada, AlmoxarifadoDoMaterial_SQL);
 VELMO_SQL_CATALOG(ItensNotaEntrada, CategoriaVerificacaoItem_SQL);
 VELMO_SQL_CATALOG(ItensNotaEntrada, LeiturasPostItem_SQL);
+VELMO_SQL_CATALOG(ItensNotaEntrada, LeiturasCustoItens_SQL);
 VELMO_SQL_CATALOG(ItensNotaEntrada, BemPorCodigo_SQL);
 VELMO_SQL_CATALOG(ItensNotaEntrada, TotalLoteItem_SQL);
 VELMO_SQL_CATALOG(ItensNotaEntrada, QuebraPesoBoletimItem_SQL);

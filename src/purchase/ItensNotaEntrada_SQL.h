@@ -17,6 +17,7 @@ extern const char TotalRateioItem_SQL[];
 extern const char CreditoCFOPItem_SQL[];
 extern const char CategoriaVerificacaoItem_SQL[];
 extern const char LeiturasPostItem_SQL[];
+extern const char LeiturasCustoItens_SQL[];
 extern const char BemPorCodigo_SQL[];
 extern const char TotalLoteItem_SQL[];
 extern const char QuebraPesoBoletimItem_SQL[];

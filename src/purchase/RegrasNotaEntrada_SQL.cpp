@@ -133,7 +133,22 @@ const char R_BoletimFaturado_SQL[] =
     "UPDATE /*PRG #1753*/ velmo_ven.boletim_ocorrencia_dev SET situacao = 'I' "
     "WHERE id_boletim_ocorrencia_dev = CAST(:id_boletim_ocorrencia_dev AS numeric)";
 
+// Each party's entity state, by its code (null: the party is not asked for or not registered;
+// -1: it has no entity; else the entity's flag, 0 when the entity is gone).
+#define VELMO_ESTADO_ENTIDADE(tabela, chave, parametro)                                                          \
+    "(SELECT CASE WHEN t.id_entidade IS NULL THEN -1 ELSE COALESCE((SELECT e.ativa FROM velmo_ven.entidade e " \
+    "WHERE e.id_entidade = t.id_entidade LIMIT 1), 0) END FROM " tabela " t WHERE t." chave " = " parametro " LIMIT 1)"
+const char R_EntidadesDasPartes_SQL[] =
+    "SELECT /*PRG #1753*/ "
+    VELMO_ESTADO_ENTIDADE("velmo_mat.fornecedor", "codigo_fornecedor", "CAST(:CODIGO_FORNECEDOR AS numeric)") " AS codigo_fornecedor, "
+    VELMO_ESTADO_ENTIDADE("velmo_fin.cliente", "codigo_cliente", "CAST(:CODIGO_CLIENTE AS numeric)") " AS codigo_cliente, "
+    VELMO_ESTADO_ENTIDADE("velmo_ven.transportadora", "sequencial_transportadora", "CAST(:SEQUENCIAL_TRANSPORTADORA AS numeric)")
+    " AS sequencial_transportadora, "
+    VELMO_ESTADO_ENTIDADE("velmo_rh.funcionario", "codigo_funcionario", "CAST(:CODIGO_FUNCIONARIO AS numeric)") " AS codigo_funcionario";
+#undef VELMO_ESTADO_ENTIDADE
+
 VELMO_SQL_CATALOG(RegrasNotaEntrada, R_NovaNota_SQL);
+VELMO_SQL_CATALOG(RegrasNotaEntrada, R_EntidadesDasPartes_SQL);
 VELMO_SQL_CATALOG(RegrasNotaEntrada, R_LeituraAntesGravar_SQL);
 VELMO_SQL_CATALOG(RegrasNotaEntrada, R_LeituraAntesGravarPropriedade_SQL);
 VELMO_SQL_CATALOG(RegrasNotaEntrada, R_LeituraAntesGravarCliente_SQL);

@@ -16,6 +16,8 @@ extern const char R_LeituraAntesGravar_SQL[];
 extern const char R_LeituraAntesGravarPropriedade_SQL[];
 extern const char R_LeituraAntesGravarCliente_SQL[];
 extern const char R_LeituraAntesGravarClientePropriedade_SQL[];
+// The state of the entity of the note's supplier, customer, carrier and requester, by their codes.
+extern const char R_EntidadesDasPartes_SQL[];
 // The model's electronic flag.
 extern const char R_ModeloEletronico_SQL[];
 // The party's state (the one the note shows, else its registration's), whether it is registered

@@ -35,6 +35,9 @@ public:
     // While on, Valor_Unitario walks the note's chain of complementary notes once and reuses it
     // (a run over the note's items, where the chain cannot change); off forgets it.
     virtual void MemorizaCadeiaNotas(bool liga) { (void)liga; }
+    // While on, the DIFAL form of the list's rows comes from one read of them all, made when it is
+    // turned on (a row whose keys changed since reads its own); off forgets them.
+    virtual void MemorizaFormasDifal(bool liga) { (void)liga; }
     // The assets of a new controlled-asset item.
     virtual bool GerarBem() = 0;
     // Deletes the item's CIAP rows (committed on their own).

@@ -521,7 +521,7 @@ public:
     void AtualizaCustoMedioItens();
     // The same walk for every item of the note the main table stands on, whatever the first
     // item's taxes (the XML import decides that itself).
-    void RecalculaCustoMedioItens();
+    void RecalculaCustoMedioItens(bool listaRecemLida = false);
     platform::ui::DBEdit* DBEdit26 = nullptr;
     // The name of the company's warehouse that keeps the material; after its error, empty when
     // the warehouse is another company's or not the material's, or its stock row is deactivated.
@@ -815,6 +815,8 @@ private:
     // warehouse and factor serve that post only.
     bool lidoNoPost_ = false;
     void leLeiturasDoPost(platform::db::DataSet& item);
+    // A refresh run reads every item's factor and warehouse in one statement before its walk.
+    void leLeiturasDoCusto();
     // The discounts of the rows the running mass delete removed so far.
     rtl::Decimal descontoExcluido_;
     // The referenced-document dialog open now (null outside an add or change).

@@ -519,14 +519,18 @@ void TF_Nota_Entrada_Detalhe_Novo::AtualizaCustoMedioItens() {
                           icms.AsInteger() == 1 || t.FieldByName(QStringLiteral("ST_ICMS")).AsInteger() == 1 || pis.IsNull() ||
                           (pis.AsInteger() == 1 && t.FieldByName(QStringLiteral("ZERO_PIS")).AsInteger() != 1);
     if (!atualiza) return;
-    RecalculaCustoMedioItens();
+    RecalculaCustoMedioItens(true);
 }
 
-void TF_Nota_Entrada_Detalhe_Novo::RecalculaCustoMedioItens() {
+void TF_Nota_Entrada_Detalhe_Novo::RecalculaCustoMedioItens(bool listaRecemLida) {
     auto& q = *Q_Item_Entrada;
     auto& item = static_cast<TF_Nota_Entrada_Detalhe_Item_Novo&>(DialogoNotaEntrada("TF_Nota_Entrada_Detalhe_Item_Novo"));
-    // 3. Every item recomputed and stored, then the tax lines once, all in one transaction.
-    reabreLista(Q_Item_Entrada);
+    // 3. Every item recomputed and stored, then the tax lines once, all in one transaction. A list
+    // read just now for the note, with nothing written since, would be read again the same.
+    const bool mesmaLista = listaRecemLida && q.Active() && !q.UpdatesPending() &&
+                            q.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).value() == Campo("SEQUENCIAL_NOTA_ENTRADA").Value();
+    if (mesmaLista) q.First();
+    else reabreLista(Q_Item_Entrada);
     if (!q.Active() || q.IsEmpty()) return;
     solicita_boletim_ocorrencia = 0;
     // The item screen's tax checks read the row through its controls: they show the row walked,
@@ -543,12 +547,15 @@ void TF_Nota_Entrada_Detalhe_Novo::RecalculaCustoMedioItens() {
         atualizandoCusto_ = false;
         esqueceLeiturasVerificacao();
         item.MemorizaCadeiaNotas(false);
+        item.MemorizaFormasDifal(false);
         if (item.ListSource) item.ListSource->SetDataSet(fonteAnterior);
         item.MainTable = listaAnterior;
     }};
     platform::db::ControlsOff quieto(q);
     // The code tables the items' tax checks read, once a code for the run.
     const taxrules::LeiturasDaExecucao leituras;
+    leLeiturasDoCusto();
+    item.MemorizaFormasDifal(true);
     try {
         platform::db::EmTransacao(platform::db::BancoPrincipal(), [&] {
             for (q.First(); !q.Eof(); q.Next()) {
@@ -556,6 +563,9 @@ void TF_Nota_Entrada_Detalhe_Novo::RecalculaCustoMedioItens() {
                 item.Valor_Unitario(&item);
                 q.Post();
             }
+            // The walked rows go back in one statement.
+            rtl::Restore lote(q.ModificacoesEmLote);
+            q.ModificacoesEmLote = true;
             q.ApplyUpdates();
             RegeraTributacaoItens();
         });

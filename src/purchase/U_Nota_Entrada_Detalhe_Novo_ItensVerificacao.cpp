@@ -120,6 +120,45 @@ void TF_Nota_Entrada_Detalhe_Novo::leLeiturasDoPost(DataSet& d) {
     lidoNoPost_ = true;
 }
 
+void TF_Nota_Entrada_Detalhe_Novo::leLeiturasDoCusto() {
+    auto& q = *Q_Item_Entrada;
+    const auto* campoEmpresa = MainTable ? MainTable->FindField(QStringLiteral("CODIGO_EMPRESA")) : nullptr;
+    const QVariant empresa = campoEmpresa ? campoEmpresa->Value() : QVariant();
+    std::vector<std::pair<QVariant, QVariant>> chaves;  // material and unit, material and warehouse
+    QStringList materiais, unidades, almoxarifados;
+    std::vector<QVariant> almoxarifadosDasLinhas;
+    for (q.First(); !q.Eof(); q.Next()) {
+        const LinhaItem l{q};
+        if (l.nulo("CODIGO_MATERIAL")) continue;
+        const QVariant material = l.val("CODIGO_MATERIAL"), unidade = l.val("UNIDADE_ENTRADA"), almoxarifado = l.val("CODIGO_ALMOXARIFADO");
+        chaves.emplace_back(material, unidade);
+        almoxarifadosDasLinhas.push_back(almoxarifado);
+        materiais << material.toString();
+        unidades << unidade.toString();
+        almoxarifados << almoxarifado.toString();
+    }
+    q.First();
+    if (chaves.empty()) return;
+    Sql leitura(LeiturasCustoItens_SQL, {{"MATERIAIS", platform::db::ArrayText(materiais)},
+                                         {"UNIDADES", platform::db::ArrayText(unidades)},
+                                         {"ALMOXARIFADOS", platform::db::ArrayText(almoxarifados)},
+                                         {"CODIGO_EMPRESA", empresa}});
+    for (auto& r = leitura.Open(); !r.Eof(); r.Next()) {
+        const qint64 n = r.FieldByName(QStringLiteral("N")).AsInteger();
+        if (n < 1 || n > qint64(chaves.size())) continue;
+        const auto& [material, unidade] = chaves[size_t(n - 1)];
+        const auto& fator = r.FieldByName(QStringLiteral("FATOR"));
+        fatoresNoCusto_.emplace(material.toString() + QLatin1Char('|') + unidade.toString(), fator.IsNull() ? Decimal() : fator.AsDecimal());
+        // A warehouse that is refused is read again by its check, which says why.
+        const QString descricao = r.FieldByName(QStringLiteral("DESCRICAO_ALMOXARIFADO")).AsString();
+        if (r.FieldByName(QStringLiteral("EXISTE_ALMOXARIFADO")).AsInteger() == 1 && r.FieldByName(QStringLiteral("ALMOXARIFADO_ATIVO")).AsInteger() == 1 &&
+            !descricao.isEmpty())
+            almoxarifadosNoCusto_.emplace(material.toString().trimmed() + QLatin1Char('|') + empresa.toString() + QLatin1Char('|') +
+                                              almoxarifadosDasLinhas[size_t(n - 1)].toString(),
+                                          descricao);
+    }
+}
+
 // The quantity in the material's stock unit. A refresh run reads each material and unit's factor
 // once (the conversion is the quantity times it) instead of a statement per item.
 Decimal TF_Nota_Entrada_Detalhe_Novo::quantidadeConvertida(const QVariant& material, const Decimal& quantidade, const QVariant& unidade) {

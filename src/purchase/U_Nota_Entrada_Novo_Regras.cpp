@@ -223,24 +223,33 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost(DataSet& d) {
 
     // Parties whose entity was inactivated.
     const struct {
-        const char *codigo, *nome, *tabela, *mensagem;
+        const char *codigo, *nome, *mensagem;
     } partes[] = {
-        {"CODIGO_FORNECEDOR", "RAZAO_SOCIAL_FORNECEDOR", "VELMO_MAT.FORNECEDOR",
+        {"CODIGO_FORNECEDOR", "RAZAO_SOCIAL_FORNECEDOR",
          "Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "},
-        {"CODIGO_CLIENTE", "RAZAO_SOCIAL_CLIENTE", "VELMO_FIN.CLIENTE",
+        {"CODIGO_CLIENTE", "RAZAO_SOCIAL_CLIENTE",
          "Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "},
-        {"SEQUENCIAL_TRANSPORTADORA", "RAZAO_SOCIAL", "VELMO_VEN.TRANSPORTADORA",
+        {"SEQUENCIAL_TRANSPORTADORA", "RAZAO_SOCIAL",
          "Atenção! Essa Transportadora encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! "},
-        {"CODIGO_FUNCIONARIO", "NOME", "VELMO_RH.FUNCIONARIO",
+        {"CODIGO_FUNCIONARIO", "NOME",
          "Atenção! Esse Solicitante encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "},
     };
+    // Every party's entity read at once; a party without an entity has none to be inactivated.
+    platform::db::Params codigos;
+    bool algumaParte = false;
     for (const auto& p : partes) {
         const auto& codigo = campo(d, p.codigo);
-        if (!informado(codigo) || vazio(campo(d, p.nome))) continue;
-        const QVariant entidade = velmo::RetornaValorCampo(QString::fromLatin1(p.tabela), QStringLiteral("ID_ENTIDADE"),
-                                                           QString::fromLatin1(p.codigo), QString(), codigo.Value());
-        // A party without an entity has none to be inactivated.
-        if (!entidade.isNull() && velmo::EntidadeAtiva(entidade.toLongLong()) != 1) Recusa(u8(p.mensagem), MsgDlgType::mtError);
+        const bool pergunta = informado(codigo) && !vazio(campo(d, p.nome));
+        codigos.append(QString::fromLatin1(p.codigo)).setValue(pergunta ? codigo.Value() : QVariant());
+        algumaParte = algumaParte || pergunta;
+    }
+    if (algumaParte) {
+        Sql estados(R_EntidadesDasPartes_SQL, codigos);
+        auto& e = estados.Open();
+        for (const auto& p : partes) {
+            const auto& estado = e.FieldByName(QString::fromLatin1(p.codigo));
+            if (!estado.IsNull() && estado.AsInteger() != -1 && estado.AsInteger() != 1) Recusa(u8(p.mensagem), MsgDlgType::mtError);
+        }
     }
 
     // The document model, on the data tab.

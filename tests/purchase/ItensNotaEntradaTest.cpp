@@ -439,9 +439,11 @@ TEST_F(ItensNotaEntrada, TheRefreshConvertsEachItemsQuantityReadingEachFactorOnc
         long long conversoes = 0;
         for (const QString& sql : db().log().statements())
             if (sql.contains(QStringLiteral("quantidade_convertida"))) ++conversoes;
-        EXPECT_EQ(std::to_string(conversoes),
-                  valorSql("SELECT count(DISTINCT (codigo_material, COALESCE(unidade_entrada, ''))) FROM velmo_mat.item_entrada"
-                           " WHERE sequencial_nota_entrada = 2990"));
+        // The note's nine materials and units, their factors read in one statement.
+        ASSERT_EQ(valorSql("SELECT count(DISTINCT (codigo_material, COALESCE(unidade_entrada, ''))) FROM velmo_mat.item_entrada"
+                           " WHERE sequencial_nota_entrada = 2990"),
+                  "9");
+        EXPECT_EQ(conversoes, 1);
         item().custo = nullptr;
     });
     EXPECT_EQ(valorSql("SELECT string_agg(sequencial_item_entrada || '=' || quantidade, ',' ORDER BY sequencial_item_entrada)"

@@ -1195,6 +1195,18 @@ void DataSet::ApplyUpdates() {
         std::vector<QVariant> before = oldRowValues(d.row);
         applyChange(UpdateKind::Delete, before, before);
     }
+    if (ModificacoesEmLote) {
+        std::vector<std::pair<std::vector<QVariant>, std::vector<QVariant>>> lote;
+        bool inserida = false;
+        for (auto& r : rows_) {
+            if (r.status == Row::Inserted) inserida = true;
+            if (r.status != Row::Modified) continue;
+            std::vector<QVariant> now = rowValues(r);
+            std::vector<QVariant> before = r.old ? oldRowValues(r) : now;
+            lote.emplace_back(std::move(now), std::move(before));
+        }
+        if (!inserida && lote.size() >= 2 && applyModifies(lote)) return;
+    }
     for (auto& r : rows_) {
         if (r.status == Row::Unmodified) continue;
         std::vector<QVariant> now = rowValues(r);

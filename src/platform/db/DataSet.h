@@ -228,6 +228,10 @@ public:
 
     bool CachedUpdates = false;
     UpdateSql* UpdateObject = nullptr;
+    // Two modified rows or more (and none inserted) go back in one statement when the update
+    // object's modify text is a plain UPDATE ... WHERE: every row written with the same values
+    // as one by one. Off, or for any other text, each row goes back on its own.
+    bool ModificacoesEmLote = false;
     void ApplyUpdates();
     void CommitUpdates();
     void CancelUpdates();
@@ -316,6 +320,11 @@ protected:
     virtual bool sourceNull(int src, int field) const;
     // Writes one cached change; a subclass without a database keeps it in memory.
     virtual void applyChange(UpdateKind kind, const std::vector<QVariant>& now, const std::vector<QVariant>& before);
+    // The modified rows (now, before) in one write; false when it cannot be (each goes on its own).
+    virtual bool applyModifies(const std::vector<std::pair<std::vector<QVariant>, std::vector<QVariant>>>& rows) {
+        (void)rows;
+        return false;
+    }
 public:
     // Whether an assigned text longer than its field is cut to the field's size.
     virtual bool cutsLongTexts() const { return false; }
@@ -462,6 +471,7 @@ protected:
     QString sourceText(int src, int field) const override;
     bool sourceNull(int src, int field) const override;
     void applyChange(UpdateKind kind, const std::vector<QVariant>& now, const std::vector<QVariant>& before) override;
+    bool applyModifies(const std::vector<std::pair<std::vector<QVariant>, std::vector<QVariant>>>& rows) override;
     bool canModify() const override { return CachedUpdates; }
 
 private:
@@ -485,6 +495,8 @@ private:
     };
     Escrita escritas_[3];
     const Escrita& escritaDe(UpdateKind kind, const QString& sql);
+    // The modify text made one UPDATE of many rows (empty: it cannot be), for its server text.
+    QByteArray loteDe_, loteSql_;
     long long rowsAffected_ = 0;
     bool prepared_ = false;
     Database* attachedTo_ = nullptr;

@@ -628,6 +628,34 @@ Result Database::exec(const QString& sql, const Params& params, bool kept) {
     return run(p.pgSql, n, types.data(), values.data(), lengths.data(), false, kept);
 }
 
+std::vector<unsigned> Database::tiposDosParametros(const QByteArray& pgSql, int n) {
+    if (!connected()) open();
+    if (PQbackendPID(conn_) != sessaoDosTipos_) {
+        tipos_.clear();
+        sessaoDosTipos_ = PQbackendPID(conn_);
+    }
+    if (auto it = tipos_.find(pgSql); it != tipos_.end()) return it->second;
+    const PGTransactionStatusType estado = PQtransactionStatus(conn_);
+    if (estado != PQTRANS_IDLE && estado != PQTRANS_INTRANS) return {};
+    log_.record(QString::fromUtf8(pgSql));
+    // Inside a transaction under a savepoint of its own: a text the server refuses here is run
+    // row by row afterwards, and says why there.
+    if (estado == PQTRANS_INTRANS) Result s(PQexec(conn_, "SAVEPOINT velmo_tipos"));
+    std::vector<unsigned> tipos;
+    Result p(PQprepare(conn_, "", pgSql.constData(), n, nullptr));
+    if (okStatus(p.get())) {
+        Result d(PQdescribePrepared(conn_, ""));
+        if (okStatus(d.get()) && PQnparams(d.get()) == n)
+            for (int i = 0; i < n; ++i) tipos.push_back(PQparamtype(d.get(), i));
+    }
+    if (estado == PQTRANS_INTRANS) {
+        if (tipos.empty()) Result v(PQexec(conn_, "ROLLBACK TO SAVEPOINT velmo_tipos"));
+        Result f(PQexec(conn_, "RELEASE SAVEPOINT velmo_tipos"));
+    }
+    tipos_[pgSql] = tipos;
+    return tipos;
+}
+
 QVariant Database::scalar(const QString& sql, const Params& params) {
     Result r = exec(sql, params);
     if (r.rows() == 0 || r.columns() == 0 || r.isNull(0, 0)) return {};

@@ -143,6 +143,9 @@ public:
     // One statement already in the server's form ($1, $2 ...), values as text (null for NULL).
     Result execRaw(const QString& pgSql, const std::vector<QByteArray>& values,
                    const std::vector<bool>& nulls, const std::vector<unsigned>& types = {});
+    // The types the server gives the parameters of a text in its form, each where it stands; empty
+    // when the server cannot tell them. Asked once a text for the session.
+    std::vector<unsigned> tiposDosParametros(const QByteArray& pgSql, int n);
     // The first value of the first row, or Null.
     QVariant scalar(const QString& sql, const Params& params = {});
 
@@ -166,6 +169,9 @@ private:
     bool owned_ = false;
     StatementLog log_;
     std::vector<class DataSet*> datasets_;
+    // tiposDosParametros's answers, for the session of that server process.
+    std::map<QByteArray, std::vector<unsigned>> tipos_;
+    int sessaoDosTipos_ = 0;
 };
 
 }  // namespace platform::db

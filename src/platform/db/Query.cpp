@@ -6,6 +6,8 @@
 #include <libpq-fe.h>
 
 #include <array>
+#include <cctype>
+#include <cstdio>
 
 #include "platform/db/DataSet.h"
 
@@ -27,6 +29,143 @@ FieldType typeOf(unsigned oid) {
     case 17: return FieldType::Blob;
     default: return FieldType::String;
     }
+}
+
+// The name a batch's row columns are declared with, for the parameter types of the server's own.
+const char* nomeDoTipo(unsigned oid) {
+    switch (oid) {
+    case 16: return "boolean";
+    case 17: return "bytea";
+    case 20: return "bigint";
+    case 21: return "smallint";
+    case 23: return "integer";
+    case 25: return "text";
+    case 114: return "json";
+    case 700: return "real";
+    case 701: return "double precision";
+    case 1042: return "bpchar";
+    case 1043: return "varchar";
+    case 1082: return "date";
+    case 1083: return "time";
+    case 1114: return "timestamp";
+    case 1184: return "timestamptz";
+    case 1186: return "interval";
+    case 1700: return "numeric";
+    case 2950: return "uuid";
+    case 3802: return "jsonb";
+    default: return nullptr;
+    }
+}
+
+// The top-level words of a statement in the server's form (outside quotes, comments and
+// parentheses), each with where it starts, in upper case.
+std::vector<std::pair<QByteArray, int>> palavrasDeTopo(const QByteArray& s) {
+    std::vector<std::pair<QByteArray, int>> palavras;
+    int nivel = 0;
+    const int n = int(s.size());
+    for (int i = 0; i < n;) {
+        const char c = s[i];
+        if (c == '\'' || c == '"') {
+            const int f = int(s.indexOf(c, i + 1));
+            i = f < 0 ? n : f + 1;
+        } else if (c == '-' && i + 1 < n && s[i + 1] == '-') {
+            const int f = int(s.indexOf('\n', i));
+            i = f < 0 ? n : f + 1;
+        } else if (c == '/' && i + 1 < n && s[i + 1] == '*') {
+            const int f = int(s.indexOf("*/", i + 2));
+            i = f < 0 ? n : f + 2;
+        } else if (c == '$' && i + 1 < n && !std::isdigit(static_cast<unsigned char>(s[i + 1]))) {
+            // A dollar-quoted body: nothing this form can batch.
+            return {};
+        } else if (c == '(') {
+            ++nivel, ++i;
+        } else if (c == ')') {
+            --nivel, ++i;
+        } else if (std::isalpha(static_cast<unsigned char>(c)) || c == '_') {
+            int f = i;
+            while (f < n && (std::isalnum(static_cast<unsigned char>(s[f])) || s[f] == '_' || s[f] == '.')) ++f;
+            if (nivel == 0) palavras.emplace_back(s.mid(i, f - i).toUpper(), i);
+            i = f;
+        } else {
+            ++i;
+        }
+    }
+    return palavras;
+}
+
+// "UPDATE t SET ... WHERE ..." with its $k read from the rows of one parameter (a JSON array
+// of objects p1 ... pn) instead; empty when the text is any other kind.
+QByteArray updateEmLote(const QByteArray& sql, const std::vector<unsigned>& tipos) {
+    const auto palavras = palavrasDeTopo(sql);
+    if (palavras.empty() || palavras.front().first != "UPDATE") return {};
+    int onde = -1;
+    for (const auto& [p, pos] : palavras) {
+        if (p == "FROM" || p == "RETURNING" || p == "WITH" || p == "CURRENT") return {};
+        if (p == "WHERE") {
+            if (onde >= 0) return {};
+            onde = pos;
+        }
+    }
+    if (onde < 0) return {};
+    QByteArray colunas;
+    for (size_t k = 0; k < tipos.size(); ++k) {
+        const char* tipo = nomeDoTipo(tipos[k]);
+        if (!tipo) return {};
+        if (k) colunas += ", ";
+        colunas += "p" + QByteArray::number(qulonglong(k + 1)) + ' ' + tipo;
+    }
+    // $k outside quotes and comments become the batch row's columns.
+    const auto troca = [&tipos](const QByteArray& parte) {
+        QByteArray out;
+        const int n = int(parte.size());
+        for (int i = 0; i < n;) {
+            const char c = parte[i];
+            if (c == '\'' || c == '"' || (c == '/' && i + 1 < n && parte[i + 1] == '*') || (c == '-' && i + 1 < n && parte[i + 1] == '-')) {
+                const QByteArray fim = c == '/' ? QByteArray("*/") : c == '-' ? QByteArray("\n") : QByteArray(1, c);
+                const int f = int(parte.indexOf(fim, i + (c == '/' || c == '-' ? 2 : 1)));
+                const int ate = f < 0 ? n : f + int(fim.size());
+                out += parte.mid(i, ate - i);
+                i = ate;
+            } else if (c == '$' && i + 1 < n && std::isdigit(static_cast<unsigned char>(parte[i + 1]))) {
+                int f = i + 1;
+                while (f < n && std::isdigit(static_cast<unsigned char>(parte[f]))) ++f;
+                const int k = parte.mid(i + 1, f - i - 1).toInt();
+                if (k < 1 || k > int(tipos.size())) return QByteArray();
+                out += "velmo_lote.p" + QByteArray::number(k);
+                i = f;
+            } else {
+                out += c;
+                ++i;
+            }
+        }
+        return out;
+    };
+    const QByteArray antes = troca(sql.left(onde)), depois = troca(sql.mid(onde));
+    if (antes.isEmpty() || depois.isEmpty()) return {};
+    return antes + "FROM jsonb_to_recordset(CAST($1 AS jsonb)) AS velmo_lote(" + colunas + ") " + depois;
+}
+
+// A JSON text of a parameter's text as the server reads it.
+void textoJson(QByteArray& out, const QByteArray& v) {
+    out += '"';
+    for (const char c : v) {
+        switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default:
+            if (static_cast<unsigned char>(c) < 0x20) {
+                char u[8];
+                std::snprintf(u, sizeof u, "\\u%04x", unsigned(static_cast<unsigned char>(c)));
+                out += u;
+            } else {
+                out += c;
+            }
+        }
+    }
+    out += '"';
 }
 
 QDateTime parseTimestamp(const char* t, int len, bool withZone) {
@@ -231,6 +370,49 @@ void Query::applyChange(UpdateKind kind, const std::vector<QVariant>& now, const
     Result r = database()->exec(sql, params);
     if (e.dml && r.rowsAffected() == 0)
         throw DbError(QStringLiteral("Falha na atualização: o registro não foi encontrado (alterado ou excluído por outro usuário)"));
+}
+
+bool Query::applyModifies(const std::vector<std::pair<std::vector<QVariant>, std::vector<QVariant>>>& rows) {
+    if (!UpdateObject) return true;
+    const Escrita& e = escritaDe(UpdateKind::Modify, UpdateObject->ModifySQL);
+    if (!e.escreve) return true;
+    if (!e.dml || e.campos.empty()) return false;
+    const QByteArray servidor = parseSql(UpdateObject->ModifySQL).pgSql;
+    if (loteDe_ != servidor || loteSql_.isEmpty()) {
+        loteDe_ = servidor;
+        const std::vector<unsigned> tipos = database()->tiposDosParametros(servidor, int(e.campos.size()));
+        loteSql_ = tipos.size() == e.campos.size() ? updateEmLote(servidor, tipos) : QByteArray();
+        // A text that cannot be batched is not asked about again.
+        if (loteSql_.isEmpty()) loteSql_ = "-";
+    }
+    if (loteSql_ == "-") return false;
+    QByteArray linhas = "[";
+    QByteArray valor;
+    for (size_t r = 0; r < rows.size(); ++r) {
+        if (r) linhas += ',';
+        linhas += '{';
+        for (size_t k = 0; k < e.campos.size(); ++k) {
+            const auto [campo, old] = e.campos[k];
+            Param prm(e.nomes[qsizetype(k)]);
+            prm.setDataType(fields_[size_t(campo)]->DataType()).setValue((old ? rows[r].second : rows[r].first)[size_t(campo)]);
+            if (k) linhas += ',';
+            linhas += "\"p" + QByteArray::number(qulonglong(k + 1)) + "\":";
+            valor.clear();
+            if (!prm.toWire(valor)) {
+                linhas += "null";
+                continue;
+            }
+            // A NUL goes row by row, refused there with its own message.
+            if (valor.contains('\0')) return false;
+            textoJson(linhas, valor);
+        }
+        linhas += '}';
+    }
+    linhas += ']';
+    Result res = database()->execRaw(QString::fromUtf8(loteSql_), {linhas}, {false});
+    if (res.rowsAffected() < qint64(rows.size()))
+        throw DbError(QStringLiteral("Falha na atualização: o registro não foi encontrado (alterado ou excluído por outro usuário)"));
+    return true;
 }
 
 void Query::ExecSQL() {

@@ -471,6 +471,7 @@ public:
     // sum into `campo` and the amounts again.
     void abreProcessosRetencao(int tipo, const char* campo, qint64 sequencial_item_entrada, qint64 codigo_empresa);
     void MemorizaCadeiaNotas(bool liga) override;
+    void MemorizaFormasDifal(bool liga) override;
 
     // ---- The item's fixed assets and their CIAP credit.
     // The assets of a new item under asset control ("A" or "T"), one per unit numbered from the
@@ -649,6 +650,8 @@ private:
     rtl::Decimal divisorCusto_;
     bool memorizaCadeia_ = false;
     std::optional<CadeiaNotas> cadeiaMemo_;
+    // The run's DIFAL forms by the row's keys (CST, material, classification, CFOP).
+    std::optional<std::map<QString, QString>> formasMemo_;
     mutable QHash<QString, QPointer<QWidget>> controles_;
     quint64 categoriaDaExecucao_ = 0;
     QVariant categoriaLida_;

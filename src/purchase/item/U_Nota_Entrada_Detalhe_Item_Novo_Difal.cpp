@@ -57,6 +57,12 @@ taxrules::ItemFormaDifal itemFormaDifal(platform::db::DataSet& item) {
             valorDe(item, "ID_CLASSIFICACAO_FISCAL").toLongLong(), valorDe(item, "CODIGO_NATUREZA_OPERACAO").toDouble()};
 }
 
+// The keys a row's form is chosen by, as one text.
+QString chaveFormaDifal(const taxrules::ItemFormaDifal& i) {
+    return i.cst + QLatin1Char('|') + i.material.trimmed() + QLatin1Char('|') + QString::number(i.classificacao) + QLatin1Char('|') +
+           QString::number(i.cfop, 'g', 17);
+}
+
 // Nothing that sets a form leaves the single base.
 QString formaOuUnica(const QString& forma) { return forma.trimmed().isEmpty() ? QStringLiteral("U") : forma; }
 
@@ -68,6 +74,17 @@ QString formaPelasRegras(platform::db::DataSet& item, platform::db::DataSet& cab
         valorDe(cabecalho, "CODIGO_FORNECEDOR").toLongLong(), i.material, valorDe(cabecalho, "SEQUENCIAL_CATEGORIA_ENTRADA").toLongLong(),
         valorDe(cabecalho, "NATUREZA_ESTABELECIMENTO").toLongLong(), valorDe(cabecalho, "ENQUADRAMENTO").toLongLong(), i.classificacao,
         i.cfop, valorDe(cabecalho, "DATA_ENTRADA").toDateTime()));
+}
+
+// The forms the rules choose for the rows, in their order, one statement for them all.
+std::vector<QString> formasDasRegras(const std::vector<taxrules::ItemFormaDifal>& lidos, platform::db::DataSet& cabecalho) {
+    std::vector<QString> formas = taxrules::RetornaFormasCalculoDifal(
+        lidos, valorDe(cabecalho, "UF_CLIENTE_FORNECEDOR").toString(), valorDe(cabecalho, "UF_EMPRESA").toString(),
+        valorDe(cabecalho, "CODIGO_FORNECEDOR").toLongLong(), valorDe(cabecalho, "SEQUENCIAL_CATEGORIA_ENTRADA").toLongLong(),
+        valorDe(cabecalho, "NATUREZA_ESTABELECIMENTO").toLongLong(), valorDe(cabecalho, "ENQUADRAMENTO").toLongLong(),
+        valorDe(cabecalho, "DATA_ENTRADA").toDateTime());
+    for (QString& f : formas) f = formaOuUnica(f);
+    return formas;
 }
 
 // A rate of 100 % or more has no DIFAL: refused at its edit, the value it had put back.
@@ -127,13 +144,7 @@ Decimal RedondaValores(const Decimal& Vr, int Casas) { return Vr.roundHalfEven(C
 std::vector<QString> FormasCalculoDifalItens(platform::db::DataSet& itens, platform::db::DataSet& cabecalho) {
     std::vector<taxrules::ItemFormaDifal> lidos;
     for (itens.First(); !itens.Eof(); itens.Next()) lidos.push_back(itemFormaDifal(itens));
-    std::vector<QString> formas = taxrules::RetornaFormasCalculoDifal(
-        lidos, valorDe(cabecalho, "UF_CLIENTE_FORNECEDOR").toString(), valorDe(cabecalho, "UF_EMPRESA").toString(),
-        valorDe(cabecalho, "CODIGO_FORNECEDOR").toLongLong(), valorDe(cabecalho, "SEQUENCIAL_CATEGORIA_ENTRADA").toLongLong(),
-        valorDe(cabecalho, "NATUREZA_ESTABELECIMENTO").toLongLong(), valorDe(cabecalho, "ENQUADRAMENTO").toLongLong(),
-        valorDe(cabecalho, "DATA_ENTRADA").toDateTime());
-    for (QString& f : formas) f = formaOuUnica(f);
-    return formas;
+    return formasDasRegras(lidos, cabecalho);
 }
 
 void CalculaDiferencialAliquotaItemExterno(platform::db::DataSet& item, platform::db::DataSet& cabecalho, int solicitaBoletim, bool liberaBase,
@@ -165,7 +176,22 @@ QString TF_Nota_Entrada_Detalhe_Item_Novo::formaCalculoDifal() {
     auto* detalhe = NotaDetalhe();
     auto* cab = NotaCabecalho();
     if ((detalhe && detalhe->solicita_boletim_ocorrencia == 1) || !cab) return Campo("FORMA_CALCULO_DIFAL").AsString();
+    if (formasMemo_)
+        if (auto it = formasMemo_->find(chaveFormaDifal(itemFormaDifal(*MainTable))); it != formasMemo_->end()) return it->second;
     return formaPelasRegras(*MainTable, *cab->Q_Nota_Entrada);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::MemorizaFormasDifal(bool liga) {
+    formasMemo_.reset();
+    auto* cab = NotaCabecalho();
+    if (!liga || !MainTable || !MainTable->Active() || !cab) return;
+    std::map<QString, QString> formas;
+    std::vector<taxrules::ItemFormaDifal> lidos;
+    for (MainTable->First(); !MainTable->Eof(); MainTable->Next()) lidos.push_back(itemFormaDifal(*MainTable));
+    MainTable->First();
+    const std::vector<QString> lidas = formasDasRegras(lidos, *cab->Q_Nota_Entrada);
+    for (size_t i = 0; i < lidos.size(); ++i) formas.emplace(chaveFormaDifal(lidos[i]), lidas[i]);
+    formasMemo_ = std::move(formas);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::CalculaDiferencialAliquotaItem() {

@@ -1504,6 +1504,105 @@ TEST(FilteredRows, CountsAndPositionsFollowEveryChange) {
     }
 }
 
+// Rows modified in the cache go back in one statement when the list asks for it, each written with
+// the values it gets row by row: texts with quotes, backslashes, line breaks, control characters
+// and accents, an empty text (NULL), nulls, amounts, dates, a changed key; an untouched row stays.
+// A text that is not a plain UPDATE ... WHERE goes row by row; a row gone fails the whole write.
+TEST_F(Db, ModifiedRowsGoBackInOneStatementWrittenAsRowByRow) {
+    struct Caso {
+        int id;
+        const char* nome;  // null: NULL
+        const char* valor;
+        QDateTime data;
+        const char* obs;
+        int novoId;
+    };
+    const Caso casos[] = {
+        {1, "O'Brien \"aspas\"", "12.34", QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7)), "linha1\nlinha2\ttab\\barra", 1},
+        {2, "", nullptr, QDateTime(), "ç ã é \xF0\x9F\x99\x82", 2},
+        {3, "x", "-0.01", QDateTime(QDate(1999, 12, 31), QTime(23, 59, 59)), "ctl\x01" "fim", 3},
+        {5, "só o nome", "7", QDateTime(QDate(2026, 1, 1), QTime(0, 0, 0)), "{\"json\": [1, 2]}", 50},
+    };
+    const char* semeia =
+        "INSERT INTO t (id, nome, valor, data, obs) VALUES (1, 'a', 1, NULL, NULL), (2, 'b', 2, '2026-02-02', 'o'), "
+        "(3, 'c', 3, NULL, NULL), (4, 'intocada', 4, NULL, 'fica'), (5, 'e', 5, NULL, NULL)";
+    const QString linhas = QStringLiteral(
+        "SELECT string_agg(concat_ws('|', id, COALESCE(nome, '<null>'), COALESCE(CAST(valor AS text), '<null>'), "
+        "COALESCE(CAST(data AS text), '<null>'), COALESCE(obs, '<null>')), ' / ' ORDER BY id) FROM t");
+    // The table as seeded, listed by a cached query writing with `texto`.
+    const auto abre = [&](Query& q, UpdateSql& upd, const QString& texto, bool lote) {
+        db->exec("DELETE FROM t");
+        db->exec(QString::fromLatin1(semeia));
+        upd.ModifySQL = texto;
+        q.CachedUpdates = true;
+        q.UpdateObject = &upd;
+        q.ModificacoesEmLote = lote;
+        q.SetSql("SELECT id, nome, valor, data, obs FROM t ORDER BY id");
+        q.Open();
+    };
+    const auto grava = [&](bool lote, const QString& texto) {
+        Query q;
+        UpdateSql upd;
+        abre(q, upd, texto, lote);
+        for (const Caso& c : casos) {
+            EXPECT_TRUE(q.Locate("ID", c.id));
+            q.Edit();
+            q.FieldByName("ID").SetValue(c.novoId);
+            q.FieldByName("NOME").SetValue(c.nome ? QVariant(QString::fromUtf8(c.nome)) : QVariant());
+            q.FieldByName("VALOR").SetValue(c.valor ? QVariant(QString::fromLatin1(c.valor)) : QVariant());
+            q.FieldByName("DATA").SetValue(c.data.isValid() ? QVariant(c.data) : QVariant());
+            q.FieldByName("OBS").SetValue(QString::fromUtf8(c.obs));
+            q.Post();
+        }
+        const long long antes = db->log().count();
+        EmTransacao(*db, [&] { q.ApplyUpdates(); });
+        q.CommitUpdates();
+        const long long comandos = db->log().count() - antes;
+        return std::pair{one(linhas), comandos};
+    };
+    const QString texto = QStringLiteral("UPDATE t SET id = :ID, nome = :NOME, valor = :VALOR, data = :DATA, obs = :OBS WHERE id = :OLD_ID");
+    // What the transaction sends of its own, beside the writes.
+    long long transacao = db->log().count();
+    EmTransacao(*db, [] {});
+    transacao = db->log().count() - transacao;
+    const auto [umAUm, comandosUmAUm] = grava(false, texto);
+    EXPECT_EQ(comandosUmAUm, 4 + transacao);
+    const auto [emLote, comandosEmLote] = grava(true, texto);
+    EXPECT_EQ(emLote, umAUm);
+    EXPECT_TRUE(umAUm.contains(QStringLiteral("4|intocada|4.00|<null>|fica"))) << umAUm.toStdString();
+    EXPECT_TRUE(umAUm.contains(QStringLiteral("50|só o nome|7.00|2026-01-01 00:00:00|{\"json\": [1, 2]}"))) << umAUm.toStdString();
+    EXPECT_TRUE(umAUm.contains(QStringLiteral("2|<null>|<null>|<null>|"))) << umAUm.toStdString();
+    // One write for the rows, after the server told the text's types once for the session.
+    EXPECT_EQ(comandosEmLote, 1 + 1 + transacao);
+    EXPECT_EQ(grava(true, texto).second, 1 + transacao);
+
+    // A text with a FROM of its own goes row by row, and writes the same.
+    const QString comFrom = QStringLiteral(
+        "UPDATE t SET id = :ID, nome = :NOME, valor = :VALOR, data = :DATA, obs = :OBS FROM (SELECT 1 AS um) x WHERE id = :OLD_ID AND x.um = 1");
+    const auto [porLinha, comandosPorLinha] = grava(true, comFrom);
+    EXPECT_EQ(porLinha, umAUm);
+    EXPECT_EQ(comandosPorLinha, 1 + 4 + transacao);
+
+    // A row another station removed: nothing of the write stays, the cache is kept.
+    Query q;
+    UpdateSql upd;
+    abre(q, upd, texto, true);
+    db->exec("DELETE FROM t WHERE id = 3");
+    for (q.First(); !q.Eof(); q.Next()) {
+        q.Edit();
+        q.FieldByName("NOME").SetValue(QStringLiteral("novo"));
+        q.Post();
+    }
+    try {
+        EmTransacao(*db, [&] { q.ApplyUpdates(); });
+        FAIL();
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Falha na atualização: o registro não foi encontrado (alterado ou excluído por outro usuário)"));
+    }
+    EXPECT_TRUE(q.UpdatesPending());
+    EXPECT_EQ(one("SELECT count(*) FROM t WHERE nome = 'novo'"), "0");
+}
+
 // Shown rows are kept through a walk that edits and posts the rows, and through changes of
 // datasets made after them (which the filter never read); walks then take them without asking
 // the filter. Whatever is kept must be what asking the filter again gives, in counts, positions
