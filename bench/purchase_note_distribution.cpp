@@ -4,7 +4,10 @@
 // the same rows (each item's share of the note's value) in one statement. Then the checks a line
 // goes through before it is stored, with the unified chart of accounts: every line of a note of
 // 10 and of 1,000 lines that references a note distributed over as many lines posted on the note
-// screen (its own checks run), beside one hand-written statement per line giving the same answers. Each side takes its best run. Needs
+// screen (its own checks run), beside one hand-written statement per line giving the same answers
+// (the account of the note's company or of one it is a branch of, childless, taking cost objects and
+// tied to the line's, the commitment active and financial in an expense group, the user's cost
+// object, the referenced note's account). Each side takes its best run. Needs
 // the test cluster (scripts/pg start test) and its template database.
 // Goal: the same statements for 10 and for 1,000 lines, time per line flat, within 3x of the bare side.
 
@@ -54,11 +57,12 @@ UPDATE velmo.config_velmo SET plano_contas_unificado = 1;
 )SQL";
 
 // The same answers as the checks, in one statement: the user's active cost object on the account
-// numbered like the commitment, the group's type, the account childless and tied to the cost
-// object, the commitment active and financial, the account used by the related note.
+// numbered like the commitment (of the company or of one it is a branch of), the group's type, the
+// account childless, taking cost objects and tied to the cost object, the commitment active and
+// financial, the account used by the related note.
 const char kVerificacaoBruta[] =
     "SELECT g.tipo IN ('D', 'I') AND NOT EXISTS (SELECT 1 FROM velmo_fis.conta_contabil f WHERE f.codigo_conta_contabil_pai = c.codigo_conta_contabil) "
-    "AND e.ativo = 1 AND e.tipo_empenho_financeiro = 1 AND o.ativo = 1 "
+    "AND c.possui_centro_custo <> 0 AND e.ativo = 1 AND e.tipo_empenho_financeiro = 1 AND o.ativo = 1 "
     "AND EXISTS (SELECT 1 FROM velmo_ger.objeto_custo_funcionario ocf JOIN velmo_rh.funcionario fu ON fu.codigo_funcionario = ocf.codigo_funcionario "
     "WHERE ocf.codigo_objeto_custo = o.codigo_objeto_custo AND fu.username = upper(current_user)) "
     "AND EXISTS (SELECT 1 FROM velmo_fis.conta_contabil_objeto_custo x WHERE x.codigo_conta_contabil = c.codigo_conta_contabil "
@@ -66,7 +70,8 @@ const char kVerificacaoBruta[] =
     "AND EXISTS (SELECT 1 FROM velmo_mat.nota_entrada_documentos d JOIN velmo_mat.nota_entrada_custo r ON r.sequencial_nota_entrada = d.nota_entrada_relacionada "
     "WHERE d.sequencial_nota_entrada = 3580 AND r.codigo_conta_contabil = c.codigo_conta_contabil) "
     "FROM velmo_ger.empenho e JOIN velmo_ger.grupo_empenho g ON g.codigo_grupo_empenho = e.codigo_grupo_empenho "
-    "JOIN velmo_fis.conta_contabil c ON c.conta = e.codigo_empenho AND c.codigo_empresa = 1 "
+    "JOIN velmo_fis.conta_contabil c ON c.conta = e.codigo_empenho AND (c.codigo_empresa = 1 OR c.codigo_empresa IN "
+    "(SELECT fi.codigo_empresa FROM velmo_fis.filial fi WHERE fi.codigo_empresa_filial = 1)) "
     "JOIN velmo_ger.objeto_custo o ON o.codigo_objeto_custo = CAST(:objeto AS numeric) WHERE e.codigo_empenho = CAST(:empenho AS numeric)";
 
 // Every line of note 3580 through the bare statement; false when one is refused.

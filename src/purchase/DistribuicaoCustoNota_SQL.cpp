@@ -110,14 +110,22 @@ VELMO_SQL_CATALOG(DistribuicaoCustoNota, IncluirNotaEntradaCusto_SQL);
     "WHERE e.codigo_empenho = CAST(:empenho AS numeric) AND e.ativo = 1 AND e.tipo_empenho_financeiro = 1 AND "               \
     CONTA_DA_EMPRESA("c", ":empresa") " AND " SEM_FILHOS("c") " AND " CONTA_DA_NOTA("c") ")"
 
+// A line's checks read the note's rule for every account they test: the referenced note's own
+// line with the account answers at once, without the rule's routine; childless written out, so
+// that the plan kept for the statement holds it.
+#define SEM_FILHOS_AQUI(c) "NOT EXISTS (SELECT 1 FROM velmo_fis.conta_contabil sf WHERE sf.codigo_conta_contabil_pai = " c ".codigo_conta_contabil)"
+#define CONTA_DA_NOTA_AQUI(c)                                                                                                   \
+    "(EXISTS (SELECT 1 FROM velmo_mat.nota_entrada_documentos rd JOIN velmo_mat.nota_entrada_custo rc "                       \
+    "ON rc.sequencial_nota_entrada = rd.nota_entrada_relacionada AND rc.codigo_conta_contabil = " c ".codigo_conta_contabil " \
+    "WHERE rd.sequencial_nota_entrada = CAST(:nota AS numeric)) OR " CONTA_DA_NOTA(c) ")"
+
 const char VerificaLinhaCusto_SQL[] =
     "SELECT /*PRG #1754*/ CASE WHEN CAST(:objeto AS numeric) IS NULL OR CAST(:empenho AS numeric) IS NULL THEN 1 "
     // The unified chart: the user's active cost object with a childless account numbered like the
-    // commitment that the note allows.
+    // commitment that the note allows (uc, counted once for this and the commitment's answer).
     "WHEN CAST(:unificado AS numeric) = 1 THEN (SELECT count(*) " OBJETO_DE("session_user")
-    "JOIN velmo_fis.conta_contabil c ON c.conta = CAST(:empenho AS numeric) JOIN velmo_ger.empenho e ON e.codigo_empenho = c.conta "
-    "WHERE o.codigo_objeto_custo = CAST(:objeto AS numeric) AND o.ativo = 1 AND " CONTA_DA_EMPRESA("c", ":empresa") " AND " SEM_FILHOS("c")
-    " AND " CONTA_DA_NOTA("c") ") "
+    "JOIN velmo_ger.empenho e ON e.codigo_empenho = CAST(:empenho AS numeric) "
+    "WHERE o.codigo_objeto_custo = CAST(:objeto AS numeric) AND o.ativo = 1) * uc.contas "
     // Otherwise: the user's cost object with a company row of the commitment.
     "ELSE (SELECT count(*) " OBJETO_DE("session_user") "JOIN velmo_ger.empenho_conta ec ON ec.codigo_objeto_custo = o.codigo_objeto_custo "
     "AND ec.codigo_empenho = CAST(:empenho AS numeric) AND ec.codigo_empresa = CAST(:empresa AS numeric) "
@@ -127,13 +135,17 @@ const char VerificaLinhaCusto_SQL[] =
     // The unified chart: the account the commitment's account search takes first, and the
     // answers for it, so that the common line needs no second statement.
     "u.conta_unificada, CASE WHEN CAST(:unificado AS numeric) = 1 THEN " OBJETO_NA_CONTA("u.conta_unificada") " END AS objeto_na_conta, "
-    "CASE WHEN CAST(:unificado AS numeric) = 1 THEN " EMPENHO_VALIDO " END AS empenho_valido "
+    "CASE WHEN CAST(:unificado AS numeric) = 1 THEN (SELECT count(*) FROM velmo_ger.empenho e WHERE e.codigo_empenho = CAST(:empenho AS numeric) "
+    "AND e.ativo = 1 AND e.tipo_empenho_financeiro = 1) * uc.contas END AS empenho_valido "
     "FROM (SELECT 1) um LEFT JOIN LATERAL (SELECT cc.codigo_conta_contabil AS conta_unificada FROM velmo_fis.conta_contabil cc "
     "WHERE CAST(:unificado AS numeric) = 1 AND cc.conta = CAST(:empenho AS numeric) AND " CONTA_DA_EMPRESA("cc", ":empresa")
     " ORDER BY CASE WHEN cc.codigo_empresa = CAST(:empresa AS numeric) THEN 0 ELSE 1 END, cc.codigo_conta_contabil LIMIT 1) u ON true "
-    "LEFT JOIN LATERAL (SELECT c.codigo_conta_contabil, "
-    "velmo_fis.pkg_conta_contabil__possui_filhos(c.codigo_conta_contabil) AS possui_filhos FROM velmo_fis.conta_contabil c "
-    "WHERE c.conta = CAST(:conta AS numeric) AND " CONTA_DA_EMPRESA("c", ":empresa") " ORDER BY c.codigo_conta_contabil LIMIT 1) c ON true";
+    "CROSS JOIN LATERAL (SELECT count(*) AS contas FROM velmo_fis.conta_contabil c WHERE CAST(:unificado AS numeric) = 1 "
+    "AND c.conta = CAST(:empenho AS numeric) AND " CONTA_DA_EMPRESA("c", ":empresa") " AND " SEM_FILHOS_AQUI("c") " AND "
+    CONTA_DA_NOTA_AQUI("c") ") uc "
+    "LEFT JOIN LATERAL (SELECT c.codigo_conta_contabil, CASE WHEN " SEM_FILHOS_AQUI("c") " THEN 0 ELSE 1 END AS possui_filhos "
+    "FROM velmo_fis.conta_contabil c WHERE c.conta = CAST(:conta AS numeric) AND " CONTA_DA_EMPRESA("c", ":empresa")
+    " ORDER BY c.codigo_conta_contabil LIMIT 1) c ON true";
 
 const char VerificaLinhaCustoUnificada_SQL[] =
     "SELECT /*PRG #1754*/ " OBJETO_NA_CONTA("CAST(:conta_contabil AS numeric)") " AS objeto_na_conta, " EMPENHO_VALIDO " AS empenho_valido";

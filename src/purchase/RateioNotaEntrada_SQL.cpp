@@ -42,8 +42,10 @@ const char Q_Atualiza_Item_SQL[] =
     "valor_unitario = CASE WHEN CAST(:desconto_unitario AS numeric) > 0 THEN COALESCE(velmo_mat.calcula_custo_item_entrada("
     "i, CAST(:desconto_unitario AS numeric), CAST(:total_produtos AS numeric), n.despesas_acessorias) "
     "/ COALESCE(NULLIF(i.quantidade_und, 0), 1), i.valor_unitario) ELSE i.valor_unitario END "
+    // The note's items only: the planner then reads them by the note, not every item of every note.
     "FROM " VELMO_RATEIO_ITENS ", velmo_mat.nota_entrada n "
-    "WHERE i.sequencial_item_entrada = r.item AND n.sequencial_nota_entrada = i.sequencial_nota_entrada";
+    "WHERE i.sequencial_item_entrada = r.item AND i.sequencial_nota_entrada = CAST(:nota AS numeric) "
+    "AND n.sequencial_nota_entrada = i.sequencial_nota_entrada";
 
 const char AtualizaDistribuicaoFinanc_SQL[] =
     "SELECT /*PRG #1754*/ velmo_mat.pkg_item_entrada__atualizar_distribuicao_financ(r.item, r.descontos_antes, r.despesas_antes, "

@@ -130,6 +130,7 @@ const GeracaoImportacao kGeracaoV3{
     .leIcmsNFe = retornaIcmsNFe,
     .leIcmsCTe = retornaIcmsCTe,
     .cteUmaLinhaFrete = true,
+    .cteFaturaValorComponente = true,
     .unidadeEmMaiusculas = true,
     .camposItem = {{"NotaRemessa", I}, {"SequencialNotaSaida", I}, {"QtdeCxPc", I}, {"PctReducaoAliq", I},
                    {"FORMATO_ICMS_ST_RETIDO", N}, {"BASE_CALCULO_ICMS_ST_RETIDO", N}, {"ALIQUOTA_ICMS_ST_RETIDO", N},
@@ -391,6 +392,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::titulosDoDocumentoCTe(const Decim
     if (dups == 0 && fat.Existe()) {
         QString valor = fat.Texto("vLiq");
         if (valor.isEmpty()) valor = fat.Texto("vOrig");
+        if (valor.isEmpty() && geracao_.cteFaturaValorComponente) valor = DocXMLCTe.Filho("CTe/infCte/vPrest/Comp").Texto("vComp");
         titulo(valor.isEmpty() ? QVariant() : QVariant(ValorXML(valor).toString()), NumeroNota, DataEmissao, 0);
     }
     DescontaAdiantamentos(titulos, adiantamentos);

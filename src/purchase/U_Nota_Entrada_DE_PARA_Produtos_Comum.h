@@ -48,6 +48,8 @@ struct GeracaoImportacao {
     TextosImposto (*leIcmsNFe)(const platform::fiscal::NoXml&);
     TextosImposto (*leIcmsCTe)(const platform::fiscal::NoXml&);
     bool cteUmaLinhaFrete;
+    // A CT-e invoice without its value owes the freight's first component.
+    bool cteFaturaValorComponente = false;
     // The supplier's unit is matched against the material's conversions in capitals.
     bool unidadeEmMaiusculas = false;
     // An NF-e item's description comes as its UTF-8 once read as the ANSI code page would be read back.

@@ -139,6 +139,7 @@ void TF_Nota_Entrada_Detalhe_Novo::RecalculaRateioItens() {
             Sql(AtualizaDistribuicaoFinanc_SQL, linhas).Exec();
             linhas.add(QStringLiteral("desconto_unitario")).setValue(descontoRateio.toString());
             linhas.add(QStringLiteral("total_produtos")).setValue(produtos.toString());
+            linhas.add(QStringLiteral("nota")).setValue(nota);
             Sql(Q_Atualiza_Item_SQL, linhas).Exec();
             // The residue of what was apportioned.
             AjustaDiferencaRateio(descontoRateio, despesas, nota);

@@ -649,7 +649,7 @@ public:
     void destinos(TF_DigitacaoPedidoDetalhe& d, std::function<void(orders::TF_DigitacaoPedidoDetalhesRedeLojas&)> conduz) {
         script.ExpectModal("F_DigitacaoPedidoDetalhesRedeLojas",
                            [conduz](Form& f) { conduz(static_cast<orders::TF_DigitacaoPedidoDetalhesRedeLojas&>(f)); });
-        d.PageControl1->setCurrentWidget(d.tabDistribuicaoRede);
+        ASSERT_TRUE(testes::clicaAba(d.tabDistribuicaoRede));
         ASSERT_TRUE(d.btnDestinos->Press());
     }
     static int linhaDaLoja(orders::TF_DigitacaoPedidoDetalhesRedeLojas& l, int loja) {
@@ -689,7 +689,7 @@ TEST_F(DistribuicaoRede, TheGridShowsOneCaptionedColumnPerStoreOfAtLeast100Pixel
             for (int k = 1; k <= 50; ++k) sql(QStringLiteral("UPDATE velmo_ven.pedido_distribuicao_rede SET codigo_cliente_%1 = 9602 WHERE sequencial_item_pedido = 1").arg(k).toStdString());
         auto& d = abre();
         EXPECT_TRUE(d.tabDistribuicaoRede->TabVisible());
-        d.PageControl1->setCurrentWidget(d.tabDistribuicaoRede);
+        ASSERT_TRUE(testes::clicaAba(d.tabDistribuicaoRede));
         Grid& g = *d.cxGridDistribuicaoRede;
         EXPECT_EQ(g.ViewRowCount(), 2);
         EXPECT_EQ(g.Bands()[1].Visible, c.colunas > 0);
@@ -789,7 +789,7 @@ TEST_F(DistribuicaoRede, TheTickShowsTheTabAndUntickingKeepsTheRows) {
     // A closed order's store columns take nothing.
     sql("UPDATE velmo_ven.pedido SET distribuicao_rede = 1, fechado = 1 WHERE sequencial_pedido = 9500");
     auto& fechado = abre();
-    fechado.PageControl1->setCurrentWidget(fechado.tabDistribuicaoRede);
+    ASSERT_TRUE(testes::clicaAba(fechado.tabDistribuicaoRede));
     EXPECT_EQ(fechado.cxGridDistribuicaoRede->ViewRowCount(), 1);
     EXPECT_FALSE(fechado.cxGridDistribuicaoRede->EditCell(0, QStringLiteral("QUANTIDADE_1"), QStringLiteral("1")));
     EXPECT_EQ(celula(1, 1), QStringLiteral("9601:4.000"));

@@ -14,6 +14,7 @@
 #include <set>
 
 #include "TelaNotaEntrada.h"
+#include "fixtures/Aba.h"
 #include "fixtures/FakeAutoridade.h"
 #include "fixtures/Grade.h"
 #include "platform/ui/Dialogs.h"
@@ -49,7 +50,7 @@ protected:
         if (modulo) modulo->Free();
         modulo = Form::Create<TF_Nota_Entrada_Novo>(nullptr);
         modulo->Show();
-        modulo->pgPrincipal->setCurrentWidget(modulo->tsImportacaoXML);
+        EXPECT_TRUE(testes::clicaAba(modulo->tsImportacaoXML));
         return *modulo;
     }
     int linha(TF_Nota_Entrada_Novo& t, long long id) {
@@ -404,7 +405,7 @@ TEST_F(ManifestacaoDestinatario, TheHistoryFromTheDocumentsTabHasNoSyncAndFromAN
     executaSql("INSERT INTO velmo_nfe.historico_manifesto (chave_acesso, data_evento, evento) VALUES ('" + kn +
                "', velmo.sysdate() - interval '1 day', '2')");
     auto& t = aba();
-    t.pgPrincipal->setCurrentWidget(t.tsNotasEntrada);
+    ASSERT_TRUE(testes::clicaAba(t.tsNotasEntrada));
     t.ComboCampo->Choose(t.ComboCampo->findText(u8("Chave de Acesso")));
     t.ComboOperador->Choose(t.ComboOperador->findText(u8("=")));
     t.Word_Search->TypeText(QString::fromStdString(kn));

@@ -224,13 +224,13 @@ TEST_F(NavegadorNotaEntrada, AllCompaniesListOnTheNotesTabAndAreRefusedOnTheDocu
     ASSERT_TRUE(t.Combo_Empresa->ChooseKey(0));
     EXPECT_EQ(notasDemo(t), (std::set<long long>{4270, 4271, 4272, 4273, 4274}));
     script.Expect("MessageBox", QStringLiteral("Empresa não foi selecionada."), IDOK);
-    t.pgPrincipal->setCurrentWidget(t.tsImportacaoXML);
+    ASSERT_TRUE(testes::clicaAba(t.tsImportacaoXML));
     EXPECT_TRUE(script.Done());
     EXPECT_EQ(t.Combo_Empresa->KeyValue().toInt(), 1);
     // Only the notes tab changes notes.
     EXPECT_FALSE(t.B_Novo->isEnabled());
     EXPECT_FALSE(t.B_Altera->isEnabled());
-    t.pgPrincipal->setCurrentWidget(t.tsNotasEntrada);
+    ASSERT_TRUE(testes::clicaAba(t.tsNotasEntrada));
     EXPECT_TRUE(t.B_Altera->isEnabled());
     EXPECT_EQ(notasDemo(t), (std::set<long long>{4270, 4271, 4273, 4274}));
 }
@@ -289,7 +289,7 @@ TEST_F(NavegadorNotaEntrada, TheFreightTabListsTodaysCTeOfBothKindsAndSearchesBo
     executaSql("UPDATE velmo_ven.parametros SET ativar_integracao_multi_cte = 1 WHERE codigo_empresa = 1");
     auto& t = lista();
     ASSERT_TRUE(t.tsMultiCte->TabVisible());
-    t.pgPrincipal->setCurrentWidget(t.tsMultiCte);
+    ASSERT_TRUE(testes::clicaAba(t.tsMultiCte));
     auto tipos = [&t] {
         std::multiset<std::string> out;
         for (int r = 0; r < t.grd_MultiCTE->ViewRowCount(); ++r)
@@ -327,7 +327,7 @@ TEST_F(NavegadorNotaEntrada, TheSupplierDocumentTabListsTodaysDocumentsWithoutNo
     auto& t = lista();
     EXPECT_FALSE(t.btnIgnorarImportacao->isHidden());
     EXPECT_TRUE(t.btnDesfazerIgnorarImportacao->isHidden());
-    t.pgPrincipal->setCurrentWidget(t.tsImportacaoXML);
+    ASSERT_TRUE(testes::clicaAba(t.tsImportacaoXML));
     std::set<long long> semNota = todos;
     semNota.erase(4438);
     EXPECT_EQ(documentos(t), semNota);
@@ -374,7 +374,7 @@ TEST_F(NavegadorNotaEntrada, TheSupplierDocumentTabListsTodaysDocumentsWithoutNo
 
 TEST_F(NavegadorNotaEntrada, TheHiddenDocumentsShowWithTheBoxAndATabChangeKeepsAListWithRows) {
     auto& t = lista();
-    t.pgPrincipal->setCurrentWidget(t.tsImportacaoXML);
+    ASSERT_TRUE(testes::clicaAba(t.tsImportacaoXML));
     ASSERT_EQ(documentos(t).count(4437), 0u);
     // A log of the last import is cleared by the next search.
     t.redtResultado->append(QStringLiteral("linha anterior"));
@@ -388,9 +388,9 @@ TEST_F(NavegadorNotaEntrada, TheHiddenDocumentsShowWithTheBoxAndATabChangeKeepsA
     EXPECT_TRUE(t.btnIgnorarImportacao->isVisibleTo(&t));
     // A list with rows is kept as it was when the clerk comes back to the tab.
     executaSql("UPDATE velmo_fis.mde_consultaretorno SET ignorar_importacao = 1 WHERE id_mdeconsultaretorno = 4430");
-    t.pgPrincipal->setCurrentWidget(t.tsNotasEntrada);
+    ASSERT_TRUE(testes::clicaAba(t.tsNotasEntrada));
     EXPECT_TRUE(t.BtneDoc->isEnabled());
-    t.pgPrincipal->setCurrentWidget(t.tsImportacaoXML);
+    ASSERT_TRUE(testes::clicaAba(t.tsImportacaoXML));
     EXPECT_EQ(documentos(t).count(4430), 1u);
     // "Importa XML" of the pop-up menu searches again.
     t.ImportaXML1->Click();
@@ -398,9 +398,9 @@ TEST_F(NavegadorNotaEntrada, TheHiddenDocumentsShowWithTheBoxAndATabChangeKeepsA
     // An empty list is searched again on the tab change.
     pesquisa(t, "Documento", "=", QStringLiteral("9999"));
     ASSERT_TRUE(documentos(t).empty());
-    t.pgPrincipal->setCurrentWidget(t.tsNotasEntrada);
+    ASSERT_TRUE(testes::clicaAba(t.tsNotasEntrada));
     pesquisa(t, "Documento", "=", QString());
-    t.pgPrincipal->setCurrentWidget(t.tsImportacaoXML);
+    ASSERT_TRUE(testes::clicaAba(t.tsImportacaoXML));
     EXPECT_EQ(documentos(t).count(4431), 1u);
 }
 
@@ -460,7 +460,7 @@ class DocumentosFornecedorNavegador : public NavegadorNotaEntrada {
 protected:
     TF_Nota_Entrada_Novo& aba() {
         auto& t = lista();
-        t.pgPrincipal->setCurrentWidget(t.tsImportacaoXML);
+        EXPECT_TRUE(testes::clicaAba(t.tsImportacaoXML));
         return t;
     }
     int linha(TF_Nota_Entrada_Novo& t, long long id) {

@@ -288,7 +288,11 @@ TEST_F(NotaEntrada, SavingWithoutRequesterOrOrderIsRefusedAndNothingIsWritten) {
     detalhe(kAberta, [this](D& d) {
         ASSERT_TRUE(d.GroupBox1->isVisible() && d.panel_Solicitante->isVisible());
         digita(d, d.DBEdit3, QStringLiteral("2"));
-        d.PageControl1->SetActivePage(d.TabSheetCusto);
+        // The cost tab saves the note to generate its lines: the typed series is refused there first.
+        script.Expect("MessageDlg", QStringLiteral("Série inválida"), int(mrOk));
+        testes::clicaAba(d.TabSheetCusto);
+        EXPECT_TRUE(script.Done());
+        EXPECT_EQ(nota(kAberta, "serie, codigo_funcionario"), "1");
         script.Expect("MessageDlg", QStringLiteral("Informe o solicitante da ordem de compra!"), int(mrOk));
         d.B_Grava->Press();
         EXPECT_TRUE(script.Done());
@@ -1071,7 +1075,8 @@ TEST_F(NotaEntrada, TheTotalIsTheSumOfItsPartsWithMissingValuesAsZeroAndAnImport
         adminSql(std::string("UPDATE velmo_mat.nota_entrada SET total_produtos = 100, valor_frete = ") + c.frete +
                  ", despesas_acessorias = 5, valor_ipi = 7, substituicao_icms = 3, valor_servico = 20, desconto_valor = 15, "
                  "vicmsmonoreten = NULL, valor_total = 55, id_categoria_nota_entrada = " + std::to_string(c.categoria) +
-                 " WHERE sequencial_nota_entrada = 2501");
+                 " WHERE sequencial_nota_entrada = 2501;"
+                 "DELETE FROM velmo_fis.tributacao_entrada WHERE sequencial_nota_entrada = 2501");
         abreModulo();
         detalhe(kAberta, [&](D& d) {
             d.SetActiveControl(d.DBEdit10);
@@ -1122,7 +1127,8 @@ TEST_F(NotaEntrada, TheCommitmentsAccountFillsOrFreesTheCostObject) {
     for (const auto& c : casos) {
         SCOPED_TRACE(c.empenho);
         adminSql("UPDATE velmo_mat.nota_entrada SET codigo_objeto_custo = 2711, codigo_empenho = " + std::to_string(c.empenho) +
-                 " WHERE sequencial_nota_entrada = 2501");
+                 " WHERE sequencial_nota_entrada = 2501;"
+                 "DELETE FROM velmo_fis.tributacao_entrada WHERE sequencial_nota_entrada = 2501");
         abreModulo();
         detalhe(kAberta, [&](D& d) {
             EXPECT_TRUE(d.tbsContabil->TabVisible());
@@ -1195,7 +1201,8 @@ TEST_F(NotaEntrada, TheReimbursementTakesTheOpenAdvancesByTheCompanysSetting) {
         SCOPED_TRACE(std::string(c.regra) + c.anterior + std::to_string(c.resposta));
         adminSql(std::string("UPDATE velmo_mat.parametro_materiais SET ressarcimento_automatico = '") + c.regra +
                  "' WHERE codigo_empresa = 1; UPDATE velmo_mat.nota_entrada SET valor_ressarcimento = " + c.anterior +
-                 " WHERE sequencial_nota_entrada = 2501");
+                 " WHERE sequencial_nota_entrada = 2501;"
+                 "DELETE FROM velmo_fis.tributacao_entrada WHERE sequencial_nota_entrada = 2501");
         abreModulo();
         detalhe(kAberta, [&](D& d) {
             if (c.resposta) script.Expect("MessageDlg", pergunta, c.resposta);
@@ -2187,7 +2194,8 @@ TEST_F(NotaEntrada, TheLedgerAccountAndCostObjectExitsSpeakByTheChartOfAccounts)
 TEST_F(NotaEntrada, TheCfopIsCheckedAgainstTheStatesOfTheCompanyAndTheParty) {
     adminSql("INSERT INTO velmo_mat.natureza_operacao (codigo_natureza_operacao, tipo_natureza, operacao, nome) VALUES "
              "(27101, 'DE', 'E', 'Compra dentro do estado'), (27201, 'FE', 'E', 'Compra de fora do estado'), "
-             "(27301, 'EI', 'E', 'Compra do exterior')");
+             "(27301, 'EI', 'E', 'Compra do exterior'), (2949, 'FE', 'E', 'Outra entrada de fora do estado'), "
+             "(3949, 'EI', 'E', 'Outra entrada do exterior')");
     const QString dentro = QStringLiteral("Não pode utilizar esta CFOP, pois não é de Dentro do Estado!");
     const QString exterior = QStringLiteral("Não pode utilizar esta CFOP, pois não é Exportação/Importação !");
     const QString fora = QStringLiteral("Não pode utilizar esta CFOP, pois não é Fora do Estado!");
@@ -2216,12 +2224,18 @@ TEST_F(NotaEntrada, TheCfopIsCheckedAgainstTheStatesOfTheCompanyAndTheParty) {
                  "WHERE id_categoria_nota_entrada = 2501;"
                  "UPDATE velmo_fis.empresa SET uf = 'PR' WHERE codigo_empresa = 1;"
                  "UPDATE velmo_ven.entidade SET uf = '" + std::string(c.ufParte) + "' WHERE id_entidade = "
-                 "(SELECT id_entidade FROM velmo_mat.fornecedor WHERE codigo_fornecedor = 2501)");
+                 "(SELECT id_entidade FROM velmo_mat.fornecedor WHERE codigo_fornecedor = 2501);"
+                 // The items carry a nature that fits the party, so the tax tab opens on lines of one that passes.
+                 "UPDATE velmo_mat.item_entrada SET codigo_natureza_operacao = " +
+                 (c.ufParte == std::string("PR") ? "1102" : c.ufParte == std::string("EX") ? "3949" : "2949") +
+                 " WHERE sequencial_nota_entrada = 2501;"
+                 "DELETE FROM velmo_fis.tributacao_entrada WHERE sequencial_nota_entrada = 2501");
         abreModulo();
         detalhe(kAberta, [&](D& d) {
             ASSERT_EQ(d.Campo("UF_CLIENTE_FORNECEDOR").AsString(), QString::fromLatin1(c.ufParte));
-            d.PageControl1->SetActivePage(d.TabSheetImpostos);
-            d.encontrouDivergencia = false;
+            ASSERT_TRUE(testes::clicaAba(d.TabSheetImpostos));
+            EXPECT_TRUE(script.Done());
+            EXPECT_FALSE(d.encontrouDivergencia);
             if (!c.recusa.isEmpty()) script.Expect("MessageDlg", c.recusa, int(mrOk));
             d.SetActiveControl(d.Edit1);
             d.Edit1->setEditText(QString::fromLatin1(c.cfop));

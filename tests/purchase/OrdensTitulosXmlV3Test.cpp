@@ -422,6 +422,71 @@ TEST_F(OrdensTitulosXmlV3, WithoutRulesTheTitlesComeFromTheDocument) {
     EXPECT_TRUE(script.Done());
 }
 
+// An invoice without its value owes the freight's first component, less the advances taken,
+// both when the document is loaded and when the category is accepted; the second generation
+// leaves such an invoice without value.
+TEST_F(OrdensTitulosXmlV3, AnInvoiceWithoutValueOwesTheFirstComponent) {
+    purchase::RegistraNotaEntradaDeParaV2();
+    const std::vector<std::pair<QString, QString>> componentes{{QStringLiteral("FRETE PESO"), QStringLiteral("600.00")},
+                                                               {QStringLiteral("PEDAGIO"), QStringLiteral("250.00")}};
+    using Linhas = std::vector<std::string>;
+    const struct {
+        const char* nome;
+        bool semValor;
+        std::vector<std::pair<QString, QString>> componentes;
+        bool adiantamento;
+        Linhas v3, v2;
+    } casos[] = {
+        {"the invoice's value", false, componentes, false, {"321|15/12/2026|850,00"}, {"321|15/12/2026|850,00"}},
+        {"the first component", true, componentes, false, {"321|15/12/2026|600,00"}, {"321|15/12/2026|"}},
+        {"no component either", true, {}, false, {"321|15/12/2026|"}, {"321|15/12/2026|"}},
+        {"the first component less an advance", true, componentes, true, {"A5610|20/11/2026|300,00", "321|15/12/2026|300,00"},
+         {"321|15/12/2026|"}},
+    };
+    auto grade = [](purchase::TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo& t) {
+        Linhas r;
+        auto& g = *t.cxGridTitulos;
+        for (int i = 0; i < g.ViewRowCount(); ++i)
+            r.push_back((g.ViewText(i, "NumeroDuplicata") + u'|' + g.ViewText(i, "DataVencimento") + u'|' + g.ViewText(i, "Valor")).toStdString());
+        return r;
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        adminSql("DELETE FROM velmo_fin.titulo_pagar WHERE id_titulo_pagar = 5610");
+        if (c.adiantamento)
+            adminSql("INSERT INTO velmo_fin.titulo_pagar (id_titulo_pagar, parcela, numero_titulo, codigo_fornecedor, codigo_empresa, origem, "
+                     "valor, data_emissao, data_vencimento, data_baixa, situacao_aprovacao) VALUES (5610, 1, 'A5610', 9471, 1, 'A', 300, "
+                     "DATE '2026-11-01', DATE '2026-11-20', DATE '2026-11-05', 'A')");
+        fakes::CTeFornecedor cte;
+        cte.fatura = true;
+        cte.faturaSemValor = c.semValor;
+        cte.componentes = c.componentes;
+        const QByteArray xml = fakes::DocumentoCTeFornecedor(cte);
+        if (c.adiantamento) script.Expect("MessageDlg", QString::fromUtf8("Foi localizado um título de adiantamento"), int(mrYes));
+        abre(xml, "CTE", [&](TelaV3& t) {
+            EXPECT_EQ(grade(t), c.v3);
+            informa(t, "20/12/2026", "4851");
+            EXPECT_EQ(grade(t), c.v3);
+        });
+        EXPECT_TRUE(script.Done());
+        QPointer<purchase::TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo> v2 = Form::Create<purchase::TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>(nullptr);
+        v2->CodigoEmpresa = demo::Empresa;
+        v2->UfEmpresa = QStringLiteral("SP");
+        v2->nEspecie = QStringLiteral("CTE");
+        v2->XMLDocument1.Active = false;
+        v2->XMLDocument1.XML = xml;
+        v2->ExecutaWS(v2->nEspecie);
+        script.ExpectModal("F_Nota_Entrada_DE_PARA_Produtos_V2_Novo", [&](Form& f) {
+            auto& t = static_cast<purchase::TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo&>(f);
+            EXPECT_EQ(grade(t), c.v2);
+            t.B_Sair->Press();
+        });
+        v2->ShowModal();
+        v2->Free();
+        EXPECT_TRUE(script.Done());
+    }
+}
+
 // The clerk's titles: an unknown supplier is refused and stays typed; accepting the category
 // again drops them only when the clerk agrees.
 TEST_F(OrdensTitulosXmlV3, TheClerksTitlesAreCheckedAndDroppedOnlyWhenTheClerkAgrees) {

@@ -532,6 +532,59 @@ TEST_F(ListaTitulos, TheAmountsAreTheReceivablesPackagesOwn) {
     EXPECT_GT(q.FieldByName(QStringLiteral("VALOR_CANCELADO")).AsFloat(), 0.0);
 }
 
+// Each amount of one title (open, updated, fine, interest, received, written off) is the title
+// rule's own on every day that tells the states apart: the demo's titles and titles open, partly
+// settled (before and after their due date), settled, settled later, cancelled and in another
+// index; a title that does not exist has no amount and nothing written off.
+TEST_F(ListaTitulos, EachTitlesAmountsAreTheTitleRulesOwnOnEveryDay) {
+    executaSql(
+        "INSERT INTO velmo_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, parcela, codigo_empresa, codigo_empresa_local,"
+        " codigo_cliente, codigo_banco, id_especie_cobranca, data_emissao, data_vencimento, valor, valor_recebido, valor_baixado, data_baixa,"
+        " codigo_tipo_baixa, multa, mora_diaria, origem, codigo_empenho, sequencial_especie_titulo, codigo_especie, codigo_indice,"
+        " usuario_criacao) SELECT 5610 + c.n, 'V' || c.n, 1, 1, 1, 1, 237, 1, H.hoje - interval '60 days', H.hoje + c.vence * interval '1 day',"
+        " 1000, c.recebido, c.baixado, H.hoje + c.baixa * interval '1 day', CASE WHEN c.cancela THEN (SELECT min(codigo_tipo_baixa)"
+        " FROM velmo_fin.tipo_baixa WHERE tipo = 'N') WHEN c.baixa IS NOT NULL THEN 2 END, 2, 0.33, 'F', 1101, 9601, 'DM', c.indice,"
+        " 'VELMO_LOGIN' FROM (SELECT CAST(date_trunc('day', velmo.sysdate()) AS timestamp) AS hoje) H, (VALUES"
+        "  (0, 10, 0, 0, NULL::int, false, 1),"      // open, not yet due
+        "  (1, 10, 400, 400, NULL, false, 1),"       // partly settled, not yet due
+        "  (2, -20, 400, 400, NULL, false, 1),"      // partly settled, overdue: fine and interest on the rest
+        "  (3, -20, 1000, 1000, -5, false, 1),"      // settled after its due date
+        "  (4, -20, 1000, 1000, 3, false, 1),"       // to be settled in three days
+        "  (5, -20, 1000, 1000, -2, true, 1),"       // written off
+        "  (6, -20, 0, 0, NULL, false, 9601)"        // open in another index
+        " ) c (n, vence, recebido, baixado, baixa, cancela, indice)");
+    const std::string diferentes = valorSql(
+        // A title in another index is looked at only on the days its index has a value.
+        "WITH d AS MATERIALIZED (SELECT t.sequencial_titulo_receber, t.codigo_indice, d.dia FROM velmo_fin.titulo_receber t"
+        "   CROSS JOIN LATERAL (SELECT CAST(date_trunc('day', velmo.sysdate()) AS timestamp) AS hoje) H"
+        "   CROSS JOIN LATERAL (VALUES (H.hoje), (H.hoje - interval '1 year'), (H.hoje + interval '1 year'), (t.data_vencimento),"
+        "     (t.data_vencimento + interval '1 day'), (t.data_baixa - interval '1 day'), (t.data_baixa)) d (dia)"
+        "  WHERE d.dia IS NOT NULL AND (COALESCE(t.codigo_indice, 1) = 1 OR velmo_fin.valor_indice_ou_nulo(t.codigo_indice, d.dia) IS NOT NULL))"
+        "SELECT COALESCE(string_agg(t.sequencial_titulo_receber || '@' || t.dia, '; '), '') FROM d t"
+        " CROSS JOIN LATERAL (SELECT CAST(date_trunc('day', velmo.sysdate()) AS timestamp) AS hoje) H"
+        " CROSS JOIN LATERAL velmo_fin.pkg_titulo_receber__valores_titulo(t.sequencial_titulo_receber, t.dia) v"
+        " WHERE (v.aberto, v.atualizado, v.multa, v.mora, v.liquidado) IS DISTINCT FROM"
+        "   (velmo_fin.pkg_titulo_receber__valor_aberto(t.sequencial_titulo_receber, t.dia),"
+        "    velmo_fin.pkg_titulo_receber__valor_atualizado(t.sequencial_titulo_receber, t.dia),"
+        "    velmo_fin.pkg_titulo_receber__valor_multa(t.sequencial_titulo_receber, t.dia),"
+        "    velmo_fin.pkg_titulo_receber__valor_mora(t.sequencial_titulo_receber, t.dia),"
+        "    velmo_fin.pkg_titulo_receber__valor_liquidado(t.sequencial_titulo_receber, t.dia, t.codigo_indice))"
+        " OR (t.dia = H.hoje AND v.cancelado IS DISTINCT FROM velmo_fin.pkg_titulo_receber__valor_cancelado(t.sequencial_titulo_receber))"
+        " OR (t.dia = H.hoje AND (v.aberto, v.atualizado) IS DISTINCT FROM (velmo_fin.pkg_titulo_receber__valor_aberto(t.sequencial_titulo_receber),"
+        "    velmo_fin.pkg_titulo_receber__valor_atualizado(t.sequencial_titulo_receber)))");
+    EXPECT_EQ(diferentes, "");
+    // The states are there, each with the amounts it should have today.
+    EXPECT_EQ(valorSql("SELECT string_agg(concat_ws('|', t.sequencial_titulo_receber, v.aberto, v.atualizado, v.liquidado, v.cancelado), '; '"
+                       " ORDER BY t.sequencial_titulo_receber) FROM velmo_fin.titulo_receber t CROSS JOIN LATERAL"
+                       " velmo_fin.pkg_titulo_receber__valores_titulo(t.sequencial_titulo_receber,"
+                       " CAST(date_trunc('day', velmo.sysdate()) AS timestamp)) v WHERE t.sequencial_titulo_receber BETWEEN 5610 AND 5616"),
+              "5610|1000.00|1000.00|0.00|0; 5611|600.00|600.00|400.00|0; 5612|600.00|618.60|400.00|0; 5613|0|0|1000.00|0; "
+              "5614|1000.00|1026.60|0|0; 5615|0|0|1000.00|1000.00; 5616|5432.10|5547.34|0.00|0");
+    EXPECT_EQ(valorSql("SELECT concat_ws('|', velmo_fin.pkg_titulo_receber__valor_aberto(-1, velmo.sysdate()),"
+                       " velmo_fin.pkg_titulo_receber__valor_cancelado(-1))"),
+              "0");
+}
+
 TEST_F(ListaTitulos, TheUpdateObjectStoresEmptyAmountsAsZeroAndTheOriginsManualFlag) {
     tituloreceberteste::pesquisaTodos(*lista, 1);
     auto& q = *lista->Q_Titulo_Receber;

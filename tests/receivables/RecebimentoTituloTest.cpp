@@ -6,6 +6,7 @@
 #include <libpq-fe.h>
 
 #include "billing/FaturamentoTeste.h"
+#include "fixtures/Aba.h"
 #include "fixtures/Grade.h"
 #include "fixtures/LayoutCheck.h"
 #include "frame/U_Telas.h"
@@ -147,7 +148,7 @@ TEST_F(RecebimentoTitulo, EachSettledKindSwitchesTheDetailAndTheButtons) {
     };
     abre(1, [&](TF_Recebimento_Titulo& r) {
         EXPECT_EQ(r.permite_cancelar, 1);
-        r.PageControl1->setCurrentWidget(r.TabSheet2);  // the user's click on the tab
+        ASSERT_TRUE(testes::clicaAba(r.TabSheet2));
         EXPECT_FALSE(r.b_detalhes->isEnabled());
         EXPECT_EQ(r.DBLookupComboBox2->currentText(), QStringLiteral("<Todos>"));
         r.SpeedButton1->Press();
@@ -178,7 +179,7 @@ TEST_F(RecebimentoTitulo, EachSettledKindSwitchesTheDetailAndTheButtons) {
     executaSql("UPDATE velmo_rh.funcionario SET username = 'OUTRO_' || codigo_funcionario WHERE upper(username) = upper(session_user)");
     abre(1, [&](TF_Recebimento_Titulo& r) {
         EXPECT_EQ(r.permite_cancelar, 0);
-        r.PageControl1->setCurrentWidget(r.TabSheet2);  // the user's click on the tab
+        ASSERT_TRUE(testes::clicaAba(r.TabSheet2));
         r.SpeedButton1->Press();
         EXPECT_GT(r.DBGrid1->ViewRowCount(), 0);
         EXPECT_FALSE(r.b_cancelar->isEnabled());

@@ -206,18 +206,22 @@ LANGUAGE sql STABLE AS $$
 $$;
 
 -- What is still owed on a title at a date (see pkg_titulo_receber__valores).
+-- The wrappers of one title are PL/pgSQL so that their statement is planned once a session: a
+-- SQL body with a FROM is never inlined and was planned again at every call.
 CREATE OR REPLACE FUNCTION velmo_fin.pkg_titulo_receber__valor_aberto(p_sequencial_titulo_receber numeric, p_data timestamp)
 RETURNS numeric
-LANGUAGE sql STABLE AS $$
-  SELECT v.aberto FROM velmo_fin.pkg_titulo_receber__valores_titulo(p_sequencial_titulo_receber, p_data) v
-$$;
+LANGUAGE plpgsql STABLE AS $$
+BEGIN
+  RETURN (SELECT v.aberto FROM velmo_fin.pkg_titulo_receber__valores_titulo(p_sequencial_titulo_receber, p_data) v);
+END $$;
 
 -- The open value brought to a date: the fine and the daily interest added past the due date.
 CREATE OR REPLACE FUNCTION velmo_fin.pkg_titulo_receber__valor_atualizado(p_sequencial_titulo_receber numeric, p_data timestamp)
 RETURNS numeric
-LANGUAGE sql STABLE AS $$
-  SELECT v.atualizado FROM velmo_fin.pkg_titulo_receber__valores_titulo(p_sequencial_titulo_receber, p_data) v
-$$;
+LANGUAGE plpgsql STABLE AS $$
+BEGIN
+  RETURN (SELECT v.atualizado FROM velmo_fin.pkg_titulo_receber__valores_titulo(p_sequencial_titulo_receber, p_data) v);
+END $$;
 
 -- What was received on a title by a date (settled on or before that day), brought from the
 -- title's own index into the index asked for (the title's own when null) by their values on
@@ -225,7 +229,9 @@ $$;
 CREATE OR REPLACE FUNCTION velmo_fin.pkg_titulo_receber__valor_liquidado(p_sequencial_titulo_receber numeric, p_data timestamp,
                                                                          p_codigo_indice numeric)
 RETURNS numeric
-LANGUAGE sql STABLE AS $$
+LANGUAGE plpgsql STABLE AS $$
+BEGIN
+  RETURN (
   SELECT CASE WHEN v.liquidado = 0 OR p_codigo_indice IS NULL OR p_codigo_indice IS NOT DISTINCT FROM t.codigo_indice
                 THEN v.liquidado
               ELSE round(v.liquidado * velmo_fin.valor_indice(t.codigo_indice, p_data)
@@ -233,17 +239,20 @@ LANGUAGE sql STABLE AS $$
     FROM velmo_fin.titulo_receber t
     CROSS JOIN LATERAL velmo_fin.pkg_titulo_receber__valores(t.valor, t.valor_recebido, t.valor_baixado, t.data_baixa, t.codigo_tipo_baixa,
                          t.codigo_indice, t.multa, t.mora_diaria, t.data_vencimento, p_data) v
-   WHERE t.sequencial_titulo_receber = p_sequencial_titulo_receber
-$$;
+   WHERE t.sequencial_titulo_receber = p_sequencial_titulo_receber);
+END $$;
 
 -- What of a title was written off by a cancellation: the amount settled by a settlement kind
 -- of type "N"; 0 for every other title.
 CREATE OR REPLACE FUNCTION velmo_fin.pkg_titulo_receber__valor_cancelado(p_sequencial_titulo_receber numeric)
 RETURNS numeric
-LANGUAGE sql STABLE AS $$
-  SELECT COALESCE((SELECT v.cancelado FROM velmo_fin.pkg_titulo_receber__valores_titulo(p_sequencial_titulo_receber,
-                                                                                       velmo.sysdate()) v), 0)
-$$;
+LANGUAGE plpgsql STABLE AS $$
+DECLARE
+  -- Read before the query: a volatile argument would keep the title's rule from being inlined.
+  v_data timestamp := velmo.sysdate();
+BEGIN
+  RETURN COALESCE((SELECT v.cancelado FROM velmo_fin.pkg_titulo_receber__valores_titulo(p_sequencial_titulo_receber, v_data) v), 0);
+END $$;
 
 -- What is still owed on a title today (the server's date), in the national currency.
 CREATE OR REPLACE FUNCTION velmo_fin.pkg_titulo_receber__valor_aberto(p_sequencial_titulo_receber numeric)
@@ -262,13 +271,15 @@ $$;
 -- The fine on a title at a date (see pkg_titulo_receber__valores).
 CREATE OR REPLACE FUNCTION velmo_fin.pkg_titulo_receber__valor_multa(p_sequencial_titulo_receber numeric, p_data timestamp)
 RETURNS numeric
-LANGUAGE sql STABLE AS $$
-  SELECT v.multa FROM velmo_fin.pkg_titulo_receber__valores_titulo(p_sequencial_titulo_receber, p_data) v
-$$;
+LANGUAGE plpgsql STABLE AS $$
+BEGIN
+  RETURN (SELECT v.multa FROM velmo_fin.pkg_titulo_receber__valores_titulo(p_sequencial_titulo_receber, p_data) v);
+END $$;
 
 -- The interest for late payment at a date (see pkg_titulo_receber__valores).
 CREATE OR REPLACE FUNCTION velmo_fin.pkg_titulo_receber__valor_mora(p_sequencial_titulo_receber numeric, p_data timestamp)
 RETURNS numeric
-LANGUAGE sql STABLE AS $$
-  SELECT v.mora FROM velmo_fin.pkg_titulo_receber__valores_titulo(p_sequencial_titulo_receber, p_data) v
-$$;
+LANGUAGE plpgsql STABLE AS $$
+BEGIN
+  RETURN (SELECT v.mora FROM velmo_fin.pkg_titulo_receber__valores_titulo(p_sequencial_titulo_receber, p_data) v);
+END $$;

@@ -175,10 +175,27 @@ Field::Field(DataSet* ds, int index, QString serverName, FieldType type, int siz
     DisplayLabel = name_;
 }
 
-QVariant Field::Raw() const { return ds_->valueAt(index_); }
+namespace {
+// The conversions of a value a field keeps (Field::Lido::tem).
+enum : unsigned char { kValor = 1, kReal = 2, kInteiro = 4, kDecimal = 8, kTexto = 16 };
+}  // namespace
+
+const Field::Lido& Field::lido() const {
+    const unsigned long long versao = ds_->valuesVersion();
+    const int onde = ds_->valueSpot();
+    if (lido_.versao != versao || lido_.onde != onde) {
+        lido_.bruto = ds_->valueAt(index_);
+        lido_.versao = versao;
+        lido_.onde = onde;
+        lido_.tem = 0;
+    }
+    return lido_;
+}
+
+QVariant Field::Raw() const { return lido().bruto; }
 
 bool Field::IsNull() const {
-    QVariant v = ds_->valueAt(index_);
+    const QVariant& v = lido().bruto;
     return v.isNull() || !v.isValid();
 }
 
@@ -196,7 +213,14 @@ static QVariant presented(FieldType type, const QVariant& raw) {
     return raw;
 }
 
-QVariant Field::Value() const { return presented(type_, ds_->valueAt(index_)); }
+QVariant Field::Value() const {
+    const Lido& l = lido();
+    if (!(l.tem & kValor)) {
+        lido_.valor = presented(type_, l.bruto);
+        lido_.tem |= kValor;
+    }
+    return l.valor;
+}
 QVariant Field::ValueOf(const QVariant& raw) const { return presented(type_, raw); }
 QVariant Field::OldValue() const { return presented(type_, ds_->oldValueAt(index_)); }
 
@@ -218,7 +242,14 @@ static QString textOf(FieldType type, const QVariant& v) {
     }
 }
 
-QString Field::AsString() const { return textOf(type_, ds_->valueAt(index_)); }
+QString Field::AsString() const {
+    const Lido& l = lido();
+    if (!(l.tem & kTexto)) {
+        lido_.texto = textOf(type_, l.bruto);
+        lido_.tem |= kTexto;
+    }
+    return l.texto;
+}
 QString Field::TextOf(const QVariant& raw) const { return textOf(type_, raw); }
 QString Field::OldAsString() const { return textOf(type_, ds_->oldValueAt(index_)); }
 
@@ -237,10 +268,10 @@ QString Field::DisplayTextOf(const QVariant& raw, const QString& formato) const 
     return rtl::FormatFloat(mascara, raw.toDouble());
 }
 
-QString Field::DisplayText(const QString& formato) const { return DisplayTextOf(ds_->valueAt(index_), formato); }
+QString Field::DisplayText(const QString& formato) const { return DisplayTextOf(lido().bruto, formato); }
 
 QString Field::AsNumericText() const {
-    QVariant v = ds_->valueAt(index_);
+    const QVariant& v = lido().bruto;
     if (v.isNull() || !v.isValid()) return {};
     switch (type_) {
     case FieldType::Numeric: return v.toString();
@@ -255,35 +286,52 @@ QString Field::AsNumericText() const {
     }
 }
 
-double Field::AsFloat() const {
-    QVariant v = ds_->valueAt(index_);
+static double floatOf(const Field& f, const QVariant& v) {
     if (v.isNull() || !v.isValid()) return 0;
-    switch (type_) {
+    switch (f.DataType()) {
     case FieldType::Numeric: return v.toString().toDouble();
     case FieldType::Float: case FieldType::Integer: case FieldType::LargeInt: return v.toDouble();
     case FieldType::Boolean: return v.toBool() ? 1 : 0;
     case FieldType::Date: case FieldType::DateTime: {
         // days since 30/12/1899, as the product's date arithmetic counts
-        QDateTime dt = type_ == FieldType::Date ? QDateTime(v.toDate(), QTime(0, 0)) : v.toDateTime();
+        QDateTime dt = f.DataType() == FieldType::Date ? QDateTime(v.toDate(), QTime(0, 0)) : v.toDateTime();
         QDateTime base(QDate(1899, 12, 30), QTime(0, 0));
         return double(base.msecsTo(dt)) / 86400000.0;
     }
-    default: return AsNumericText().toDouble();
+    default: return f.AsNumericText().toDouble();
     }
+}
+
+double Field::AsFloat() const {
+    const Lido& l = lido();
+    if (!(l.tem & kReal)) {
+        // A text that is not a number raises, and is asked again at the next read.
+        lido_.real = floatOf(*this, l.bruto);
+        lido_.tem |= kReal;
+    }
+    return l.real;
 }
 
 long long Field::AsInteger() const {
-    QVariant v = ds_->valueAt(index_);
-    if (v.isNull() || !v.isValid()) return 0;
-    switch (type_) {
-    case FieldType::Integer: case FieldType::LargeInt: return v.toLongLong();
-    case FieldType::Boolean: return v.toBool() ? 1 : 0;
-    default: return (long long)std::nearbyint(AsFloat());
+    const Lido& l = lido();
+    if (!(l.tem & kInteiro)) {
+        const QVariant& v = l.bruto;
+        long long n = 0;
+        if (!v.isNull() && v.isValid()) {
+            switch (type_) {
+            case FieldType::Integer: case FieldType::LargeInt: n = v.toLongLong(); break;
+            case FieldType::Boolean: n = v.toBool() ? 1 : 0; break;
+            default: n = (long long)std::nearbyint(AsFloat());
+            }
+        }
+        lido_.inteiro = n;
+        lido_.tem |= kInteiro;
     }
+    return l.inteiro;
 }
 
 bool Field::AsBoolean() const {
-    QVariant v = ds_->valueAt(index_);
+    const QVariant& v = lido().bruto;
     if (v.isNull() || !v.isValid()) return false;
     if (type_ == FieldType::Boolean) return v.toBool();
     if (type_ == FieldType::String || type_ == FieldType::Memo) {
@@ -294,7 +342,7 @@ bool Field::AsBoolean() const {
 }
 
 QDateTime Field::AsDateTime() const {
-    QVariant v = ds_->valueAt(index_);
+    const QVariant& v = lido().bruto;
     if (v.isNull() || !v.isValid()) return {};
     switch (type_) {
     case FieldType::Date: return QDateTime(v.toDate(), QTime(0, 0));
@@ -311,9 +359,14 @@ QDateTime Field::AsDateTime() const {
 QDate Field::AsDate() const { return AsDateTime().date(); }
 
 rtl::Decimal Field::AsDecimal() const {
-    QString t = AsNumericText();
-    if (t.isEmpty()) return {};
-    return rtl::Decimal::fromString(t);
+    const Lido& l = lido();
+    if (!(l.tem & kDecimal)) {
+        // From the exact text, never through a double.
+        const QString t = AsNumericText();
+        lido_.decimal = t.isEmpty() ? rtl::Decimal() : rtl::Decimal::fromString(t);
+        lido_.tem |= kDecimal;
+    }
+    return l.decimal;
 }
 
 rtl::Decimal Field::OldAsDecimal() const {
@@ -326,7 +379,7 @@ rtl::Decimal Field::OldAsDecimal() const {
 void Field::SetAsDecimal(const rtl::Decimal& v) { SetValue(v.toString()); }
 
 QByteArray Field::AsBytes() const {
-    QVariant v = ds_->valueAt(index_);
+    const QVariant& v = lido().bruto;
     if (v.typeId() == QMetaType::QByteArray) return v.toByteArray();
     return v.toString().toUtf8();
 }
@@ -477,6 +530,7 @@ void DataSet::resetFieldSettings() {
 }
 
 void DataSet::resetRows(int count) {
+    valoresMudaram();
     visiveisEm_ = 0;
     rows_.clear();
     deleted_.clear();
@@ -567,6 +621,7 @@ void DataSet::SetShownValue(int record, int field, const QVariant& v) {
     if (row == cur_ && Editing()) {
         edit_.poe(field, valor);
     }
+    valoresMudaram();
     notifyChanged();
 }
 
@@ -603,6 +658,7 @@ bool DataSet::RefreshValues(const QString& keyField, const DataSet& fresh) {
             row.cur->poe(nosso, std::move(valor));
         }
     }
+    valoresMudaram();
     notifyChanged();
     return true;
 }
@@ -634,6 +690,7 @@ void DataSet::setValueAt(int field, const QVariant& v) {
     if (state_ != DataSetState::Edit && state_ != DataSetState::Insert)
         fail(QStringLiteral("O conjunto de dados não está em modo de edição ou inserção"));
     edit_.poe(field, v);
+    valoresMudaram();
     FieldType t = fields_[size_t(field)]->DataType();
     if (t == FieldType::Blob || t == FieldType::Memo) blobTouched_[size_t(field)] = true;
     notifyRecord(fields_[size_t(field)].get());
@@ -1017,8 +1074,8 @@ void DataSet::startInsert(int position) {
         if (disableCount_ > 0) return missed(nullptr);
         pendingAll_ = false;
         pendingFields_.clear();
-        notifyChanged();
-        notifyState();
+        // Among the rows shown: a filter may hide some before it.
+        notifyInserted(RecNo() - 1);
     };
     try {
         fire(OnNewRecord);
@@ -1121,12 +1178,14 @@ void DataSet::Post() {
     }
     for (const auto& [campo, valor] : edit_.todos()) r.cur->poe(campo, valor);
     edit_.limpa();
+    // A filter asked during the edit read the row as it was.
+    valoresMudaram();
     insertedAt_ = -1;
     if (!CachedUpdates) r.status = Row::Unmodified;
     mudou(nascido_);
     if (mantidas) reveLinha(cur_);
-    setState(DataSetState::Browse);
-    notifyRecord(nullptr);
+    state_ = DataSetState::Browse;
+    notifyPosted();
     fire(AfterPost);
 }
 
@@ -1145,6 +1204,8 @@ void DataSet::Cancel() {
         bof_ = cur_ < 0;
     }
     edit_.limpa();
+    // The record edited again must not find what this edit typed.
+    valoresMudaram();
     state_ = DataSetState::Browse;
     if (wasInsert) notifyChanged();
     else notifyRecord(nullptr);
@@ -1169,6 +1230,7 @@ void DataSet::Delete() {
     }
     Row r = std::move(rows_[size_t(cur_)]);
     rows_.erase(rows_.begin() + cur_);
+    valoresMudaram();
     visiveisEm_ = 0;
     if (CachedUpdates && r.status != Row::Inserted) deleted_.push_back({std::move(r), cur_});
     int at = std::min(cur_, int(rows_.size()) - 1);
@@ -1247,6 +1309,7 @@ void DataSet::CancelUpdates() {
         rows_.insert(rows_.begin() + pos, std::move(r));
     }
     deleted_.clear();
+    valoresMudaram();
     int target = -1;
     for (int i = 0; i < int(rows_.size()); ++i)
         if (rows_[size_t(i)].id == keep.id) target = i;
@@ -1401,6 +1464,20 @@ void DataSet::notifyState() {
     mudouSoFora();
     if (disableCount_) return missed(nullptr);
     for (auto* o : std::vector<DataSetObserver*>(observers_)) o->stateChanged(*this);
+}
+
+void DataSet::notifyInserted(int position) {
+    // As a change of the rows and of the state, heard at once.
+    mudou(nascido_);
+    mudouSoFora();
+    if (disableCount_) return missed(nullptr);
+    for (auto* o : std::vector<DataSetObserver*>(observers_)) o->recordInserted(*this, position);
+}
+
+void DataSet::notifyPosted() {
+    mudouSoFora();
+    if (disableCount_) return missed(nullptr);
+    for (auto* o : std::vector<DataSetObserver*>(observers_)) o->recordPosted(*this);
 }
 
 // ---------------------------------------------------------------- MemTable

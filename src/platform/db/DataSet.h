@@ -17,10 +17,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/Params.h"
-
-namespace rtl {
-class Decimal;
-}
+#include "platform/rtl/Decimal.h"
 
 namespace platform::db {
 
@@ -113,6 +110,21 @@ private:
     QString serverName_;
     FieldType type_;
     int size_;
+    // The current value and what it was converted to, kept while the dataset's values stay as
+    // they were and the record is the same: rules read the same field many times a record, and
+    // a numeric field holds text.
+    struct Lido {
+        unsigned long long versao = 0;  // DataSet::valores_ when read; 0 never
+        int onde = -1;                  // the record, and whether it was the edit's value
+        unsigned char tem = 0;          // which conversions below are made
+        QVariant bruto, valor;
+        double real = 0;
+        long long inteiro = 0;
+        rtl::Decimal decimal;
+        QString texto;
+    };
+    mutable Lido lido_;
+    const Lido& lido() const;
 };
 
 // What data-aware controls hear from a dataset.
@@ -125,6 +137,18 @@ public:
     virtual void fieldsChanged(DataSet& ds, const std::vector<Field*>&) { dataSetChanged(ds); }
     virtual void scrolled(DataSet&) {}          // the current record moved
     virtual void stateChanged(DataSet&) {}
+    // A record inserted at `position` (0-based among the rows shown), in insert state with its defaults:
+    // the rows and the state heard at once.
+    virtual void recordInserted(DataSet& ds, int /*position*/) {
+        dataSetChanged(ds);
+        stateChanged(ds);
+    }
+    // The current record posted: its new state and its values heard at once, so that a control
+    // refreshes once for both.
+    virtual void recordPosted(DataSet& ds) {
+        stateChanged(ds);
+        recordChanged(ds, nullptr);
+    }
     virtual void beforePostRequested(DataSet&) {}  // commit a control's pending edit now
 };
 
@@ -282,6 +306,11 @@ public:
 
     // internal, for Field
     QVariant valueAt(int field) const;
+    // A value read stays valid while both stay the same: the version moves when a value may
+    // have changed under the record (a value written, rows read, inserted or removed, values
+    // taken in place); the spot is the record and whether its edit is what is read.
+    unsigned long long valuesVersion() const { return valores_; }
+    int valueSpot() const { return cur_ * 2 + (Editing() ? 1 : 0); }
     QVariant oldValueAt(int field) const;
     void setValueAt(int field, const QVariant& v);
     bool blobModified(int field) const;
@@ -378,6 +407,8 @@ private:
     void notifyRecord(Field* f);
     void notifyScroll();
     void notifyState();
+    void notifyPosted();
+    void notifyInserted(int position);
     void fire(const Event& e) { if (e) e(*this); }
     // Runs the handlers with the controls quiet: the values they assign reach each control once,
     // when the last handler ends or raises (a new record's defaults, the rules of a post).
@@ -409,6 +440,8 @@ private:
     std::vector<bool> blobTouched_;
     int insertedAt_ = -1;
     std::vector<DataSetObserver*> observers_;
+    unsigned long long valores_ = 1;
+    void valoresMudaram() { ++valores_; }
 };
 
 // The dataset's controls stay quiet for the rest of the scope: DisableControls now,

@@ -124,6 +124,20 @@ void DataSource::stateChanged(platform::db::DataSet&) {
         if (!l->startingEdit_) l->stateChanged();
     if (OnStateChange) OnStateChange(this);
 }
+void DataSource::recordPosted(platform::db::DataSet&) {
+    if (g_walk) return;
+    for (DataLink* l : std::vector<DataLink*>(links_))
+        if (!l->startingEdit_) l->recordPosted();
+    if (OnStateChange) OnStateChange(this);
+    if (OnDataChange) Dispatch(this, [this] { OnDataChange(this); });
+}
+void DataSource::recordInserted(platform::db::DataSet&, int position) {
+    if (g_walk) return;
+    for (DataLink* l : std::vector<DataLink*>(links_))
+        if (!l->startingEdit_) l->recordInserted(position);
+    if (OnDataChange) Dispatch(this, [this] { OnDataChange(this); });
+    if (OnStateChange) OnStateChange(this);
+}
 void DataSource::beforePostRequested(platform::db::DataSet&) {
     for (DataLink* l : std::vector<DataLink*>(links_)) l->commit();
 }
@@ -168,10 +182,12 @@ void DBEdit::aplicaMascaraCampo(const Field* f) {
 }
 
 void DBEdit::refresh() {
-    aplicaMascaraCampo(BoundField());
+    // Every record change reaches every edit of the source: the field is looked up once.
+    Field* const campo = BoundField();
+    aplicaMascaraCampo(campo);
     // A text field takes no more than its column holds, unless the screen set its own limit.
-    if (Field* f = BoundField(); f && f->DataType() == FieldType::String && f->Size() > 0 &&
-                                  (maxLength() == 32767 || maxLength() == limiteCampo_)) {
+    if (Field* f = campo; f && f->DataType() == FieldType::String && f->Size() > 0 &&
+                          (maxLength() == 32767 || maxLength() == limiteCampo_)) {
         limiteCampo_ = f->Size();
         if (maxLength() != limiteCampo_) setMaxLength(limiteCampo_);
     }
@@ -181,7 +197,7 @@ void DBEdit::refresh() {
         if (ds && ds->State() == DataSetState::Browse) modified_ = false;
         else return;
     }
-    Field* f = BoundField();
+    Field* f = campo;
     // A record change reaches every control of the source: one whose text stays keeps its
     // cursor and spares the edit's relayout.
     const QString t = f ? fieldText(*f) : QString();

@@ -34,12 +34,19 @@ public:
     // by default the same as a change.
     virtual void recordChanged() { refresh(); }
     virtual void stateChanged() { refresh(); }
+    // The record posted: state and values at once. A control that hears the two differently
+    // says how it takes both.
+    virtual void recordPosted() { refresh(); }
+    // A record inserted at `position` and being typed: rows and state at once.
+    virtual void recordInserted(int /*position*/) { refresh(); }
     virtual void commit() {}
     // A control that shows its DataField alone: a change of another value of the record leaves
     // it as it is.
     virtual bool ShowsOnlyItsField() const { return false; }
     bool Shows(const platform::db::Field* f) const {
-        return !f || !ShowsOnlyItsField() || DataField.compare(f->FieldName(), Qt::CaseInsensitive) == 0;
+        // Names of another length differ: a value set asks every control of the source.
+        return !f || !ShowsOnlyItsField() ||
+               (DataField.size() == f->FieldName().size() && DataField.compare(f->FieldName(), Qt::CaseInsensitive) == 0);
     }
     // Puts the dataset in edit mode (when it browses and the source allows it).
     bool startEdit();
@@ -72,6 +79,8 @@ public:
     void fieldsChanged(platform::db::DataSet&, const std::vector<platform::db::Field*>& fs) override;
     void scrolled(platform::db::DataSet&) override;
     void stateChanged(platform::db::DataSet&) override;
+    void recordPosted(platform::db::DataSet&) override;
+    void recordInserted(platform::db::DataSet&, int position) override;
     void beforePostRequested(platform::db::DataSet&) override;
 
 private:

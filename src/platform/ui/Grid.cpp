@@ -123,6 +123,12 @@ public:
         return {};
     }
     void reset() { beginResetModel(); endResetModel(); }
+    // A row inserted at r; `grow` adds it to the grid between the two signals.
+    void insertRow(int r, const std::function<void()>& grow) {
+        beginInsertRows({}, r, r);
+        grow();
+        endInsertRows();
+    }
     // Columns appended at the end; `grow` adds them to the grid between the two signals.
     void appendColumns(int count, const std::function<void()>& grow) {
         beginInsertColumns({}, columnCount(), columnCount() + count - 1);
@@ -1048,6 +1054,32 @@ void Grid::recordChanged() {
     else refresh();
 }
 
+void Grid::recordInserted(int position) {
+    auto* ds = DataSet();
+    // Groups and details are built from the values, and a grid that does not hold the rows as
+    // read takes them all again.
+    if (!ds || !ds->Active() || loading_ || !groupCols_.empty() || detail_ || fieldOf_.size() != columns_.size() ||
+        ds->RecordCount() != records_ + 1 || position < 0 || position > records_) {
+        refresh();
+        return;
+    }
+    model_->insertRow(position, [&] {
+        ++records_;
+        slot_.insert(slot_.begin() + position, -1);
+        for (FooterSum& f : footerSums_)
+            if (f.parts.size() + 1 == size_t(records_)) f.parts.insert(f.parts.begin() + position, rtl::Decimal());
+    });
+    // As a reload of another number of rows: what was picked is let go.
+    if (!picked_.empty()) {
+        picked_.clear();
+        view_->selectionModel()->clearSelection();
+    }
+    footerRowChanged(position);
+    updateFooter();
+    syncCurrent();
+    if (fixed_[0] || fixed_[1]) PlaceFixedBands();
+}
+
 void Grid::stateChanged() {
     // A record put into edit still holds the values the footer sums.
     if (sameRows()) currentRowChanged(DataSet()->State() != DataSetState::Edit);
@@ -1156,7 +1188,9 @@ void Grid::syncCurrent() {
     syncing_ = true;
     QModelIndex src = model_->index(ds->RecNo() - 1, std::max(0, SelectedColumn()));
     QModelIndex v = proxy_->mapFromSource(src);
-    if (v.isValid()) {
+    // Selecting the current row again, at every edit and post of its record, goes through the
+    // whole selection for nothing.
+    if (v.isValid() && !jaCorrente(v)) {
         // Several rows picked: moving the current row leaves them picked.
         if (view_->selectionMode() == QAbstractItemView::ExtendedSelection && !picked_.empty())
             view_->selectionModel()->setCurrentIndex(v, QItemSelectionModel::NoUpdate);
@@ -1164,6 +1198,20 @@ void Grid::syncCurrent() {
             view_->setCurrentIndex(v);
     }
     syncing_ = false;
+}
+
+// Whether v is the current index with the selection that making it current would leave.
+bool Grid::jaCorrente(const QModelIndex& v) const {
+    const auto* sm = view_->selectionModel();
+    if (sm->currentIndex() != v) return false;
+    const auto modo = view_->selectionMode();
+    if (modo == QAbstractItemView::NoSelection || (modo == QAbstractItemView::ExtendedSelection && !picked_.empty())) return true;
+    const QItemSelection s = sm->selection();
+    if (s.size() != 1) return false;
+    const QItemSelectionRange& r = s.first();
+    if (view_->selectionBehavior() == QAbstractItemView::SelectRows)
+        return r.top() == v.row() && r.bottom() == v.row() && r.left() == 0 && r.right() == proxy_->columnCount(v.parent()) - 1;
+    return r.width() == 1 && r.height() == 1 && r.topLeft() == v;
 }
 
 int Grid::ViewRowCount() const { return proxy_->rowCount(); }

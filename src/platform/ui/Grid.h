@@ -321,6 +321,10 @@ public:
     void scrolled() override;
     void recordChanged() override;
     void stateChanged() override;
+    // Back in browse with new values: the same as a change of the record.
+    void recordPosted() override { recordChanged(); }
+    // The new row taken in where it stands; the others keep what was read of them.
+    void recordInserted(int position) override;
     void Reload();
 
 private:
@@ -428,6 +432,7 @@ private:
     // The same rows and fields as read: a change of the current record only redraws its row.
     bool sameRows() const;
     void currentRowChanged(bool valoresMudaram = true);
+    bool jaCorrente(const QModelIndex& v) const;
 };
 
 // Adds the columns in order, each named by the grid's name and its field when it has no name.

@@ -14,8 +14,8 @@ using rtl::Decimal;
 
 namespace {
 
-QVariant colunaDoItem(platform::db::DataSet& q, const char* nome) {
-    auto* f = q.FindField(QString::fromLatin1(nome));
+QVariant colunaDoItem(platform::db::DataSet& q, const QString& nome) {
+    auto* f = q.FindField(nome);
     return f ? f->Value() : QVariant();
 }
 
@@ -23,11 +23,11 @@ QVariant colunaDoItem(platform::db::DataSet& q, const char* nome) {
 
 Decimal TF_Nota_Entrada_Detalhe_Item_Novo::BuscaAliquotaPisCofins(platform::db::DataSet& QueryItem, int Imposto) {
     // A failed read raises: a zero taken for a failure would store a wrong credit rate.
-    const QVariant cfop = colunaDoItem(QueryItem, "CODIGO_NATUREZA_OPERACAO");
+    const QVariant cfop = colunaDoItem(QueryItem, QStringLiteral("CODIGO_NATUREZA_OPERACAO"));
     try {
         const Decimal presumido = Decimal::fromVariant(
-            LeiturasDaExecucao::Le(CreditoPresumidoPisCofins_SQL, {{"MATERIAL", colunaDoItem(QueryItem, "CODIGO_MATERIAL")}})->primeiro());
-        const Decimal aliquota = BuscaAliquotaObservacaoImposto(colunaDoItem(QueryItem, "CODIGO_EMPRESA").toLongLong(), cfop, Imposto);
+            LeiturasDaExecucao::Le(CreditoPresumidoPisCofins_SQL, {{"MATERIAL", colunaDoItem(QueryItem, QStringLiteral("CODIGO_MATERIAL"))}})->primeiro());
+        const Decimal aliquota = BuscaAliquotaObservacaoImposto(colunaDoItem(QueryItem, QStringLiteral("CODIGO_EMPRESA")).toLongLong(), cfop, Imposto);
         if (presumido > Decimal()) return (presumido * aliquota).divide(Decimal(100), 10);
         return aliquota.divide(Decimal(100), 10);
     } catch (const platform::db::DbError& e) {

@@ -152,22 +152,55 @@ std::shared_ptr<const LeiturasDaExecucao::Linha> LeiturasDaExecucao::Le(const ch
         return std::shared_ptr<const Linha>(linha);
     };
     if (!leiturasDaExecucao) return le();
-    QByteArray chave, v;
-    chave.reserve(256);
+    // The key: each name and value in its own bits (numbers and texts are not written out as
+    // the server reads them), built in one buffer kept from call to call.
+    static QByteArray chave;
+    chave.resize(0);
+    const auto poe = [](const void* p, qsizetype n) { chave.append(static_cast<const char*>(p), n); };
     for (int i = 0; i < params.count(); ++i) {
-        const QString& nome = params[i].name();
-        chave.append(reinterpret_cast<const char*>(nome.constData()), nome.size() * qsizetype(sizeof(QChar)));
-        v.clear();
-        if (params[i].toWire(v)) {
-            chave += '=';
-            chave += v;
-        } else {
-            chave += '\x01';
+        const platform::db::Param& p = params[i];
+        const qsizetype tamanho = p.name().size();
+        poe(&tamanho, sizeof tamanho);
+        poe(p.name().constData(), tamanho * qsizetype(sizeof(QChar)));
+        const QVariant& v = p.value();
+        const int tipo = p.isNull() ? 0 : v.typeId();
+        poe(&tipo, sizeof tipo);
+        switch (tipo) {
+        case 0: break;
+        case QMetaType::Int: case QMetaType::LongLong: case QMetaType::Short: case QMetaType::UInt: case QMetaType::Bool: {
+            const qint64 n = v.toLongLong();
+            poe(&n, sizeof n);
+            break;
         }
-        chave += '\0';
+        case QMetaType::Double: {
+            const double d = v.toDouble();
+            poe(&d, sizeof d);
+            break;
+        }
+        case QMetaType::QString: {
+            const QString& t = *static_cast<const QString*>(v.constData());
+            const qsizetype n = t.size();
+            poe(&n, sizeof n);
+            poe(t.constData(), n * qsizetype(sizeof(QChar)));
+            break;
+        }
+        default: {
+            QByteArray w;
+            p.toWire(w);
+            const int f = int(p.dataType());
+            const qsizetype n = w.size();
+            poe(&f, sizeof f);
+            poe(&n, sizeof n);
+            chave += w;
+        }
+        }
     }
     auto it = leiturasDaExecucao->find({sql, chave});
-    if (it == leiturasDaExecucao->end()) it = leiturasDaExecucao->emplace(std::pair{sql, chave}, le()).first;
+    if (it == leiturasDaExecucao->end()) {
+        auto linha = le();
+        // A copy of its own: the buffer is written again at the next call.
+        it = leiturasDaExecucao->emplace(std::pair{sql, QByteArray(chave.constData(), chave.size())}, std::move(linha)).first;
+    }
     return it->second;
 }
 

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <functional>
 #include <thread>
 
@@ -1727,4 +1728,125 @@ TEST(FilteredRows, RowsKeptThroughPostsAndLaterDatasetsStayRight) {
     for (m.First(); !m.Eof(); m.Next()) posta(m.FieldByName("QTD").AsInteger());
     EXPECT_EQ(m.RecordCount(), 4);
     EXPECT_EQ(perguntas, 4);
+}
+
+// A field keeps what it converted its value to while the record and its values stay the same.
+// Each step below changes the value under a field that was just read; every reading of it must
+// show the new value, none the one kept from before.
+TEST_F(Db, EveryChangeOfAValueIsReadBackThroughEveryReading) {
+    db->exec("INSERT INTO t (id, valor, nome) VALUES (1, 10.25, 'a'), (2, 20.40, 'b'), (3, 30.75, 'c')");
+    Query q;
+    q.CachedUpdates = true;
+    q.SetSql("SELECT id, valor, nome FROM t ORDER BY id");
+    // A filter that reads the first row's value when asked to: it sees the row's stored value,
+    // not the edit's.
+    bool leNoFiltro = false;
+    QStringList vistosNoFiltro;
+    const FilterEvent::Fn filtro = [&](DataSet& d) {
+        if (leNoFiltro && d.FieldByName("ID").AsInteger() == 1) vistosNoFiltro << d.FieldByName("VALOR").AsDecimal().toString();
+        return true;
+    };
+    q.OnFilterRecord = filtro;
+    q.SetFiltered(true);
+    bool comPadrao = false;
+    q.OnNewRecord = [&](DataSet& d) {
+        if (!comPadrao) return;
+        d.FieldByName("VALOR").SetValue(5);
+        d.FieldByName("NOME").SetValue("novo");
+    };
+    const auto filtra = [&] {
+        vistosNoFiltro.clear();
+        leNoFiltro = true;
+        // The handler given again: the rows it shows are asked again.
+        q.OnFilterRecord = filtro;
+        q.RecordCount();
+        leNoFiltro = false;
+        EXPECT_EQ(vistosNoFiltro.join(','), "10.25");
+    };
+    const auto digita = [&q](const char* campo, const char* texto) { q.FieldByName(campo).SetValue(QString::fromUtf8(texto)); };
+    const auto atualiza = [&](const char* sql) {
+        db->exec(sql);
+        Query fresca;
+        fresca.SetSql("SELECT id, valor FROM t ORDER BY id DESC");
+        fresca.Open();
+        ASSERT_TRUE(q.RefreshValues("ID", fresca));
+    };
+
+    const struct {
+        const char* caso;
+        std::function<void()> passo;
+        const char* valor;     // exact text; "" null
+        const char* texto;     // AsString
+        const char* mostrado;  // DisplayText(",0.00")
+        const char* nome;
+    } passos[] = {
+        {"opened", [&] { q.Open(); }, "10.25", "10,25", "10,25", "a"},
+        {"a value typed", [&] { q.Edit(); digita("VALOR", "11,6"); }, "11.6", "11,6", "11,60", "a"},
+        {"typed over", [&] { digita("VALOR", "11,7"); }, "11.7", "11,7", "11,70", "a"},
+        {"a filter reading the stored value meanwhile", [&] { filtra(); }, "11.7", "11,7", "11,70", "a"},
+        {"the edit cancelled and the record edited again", [&] {
+             q.Cancel();
+             q.Edit();
+         }, "10.25", "10,25", "10,25", "a"},
+        {"the edit cancelled", [&] { q.Cancel(); }, "10.25", "10,25", "10,25", "a"},
+        {"typed again", [&] { q.Edit(); digita("VALOR", "12,3"); digita("NOME", "x"); }, "12.3", "12,3", "12,30", "x"},
+        {"posted after a filter read the stored value", [&] {
+             filtra();
+             q.Post();
+         }, "12.3", "12,3", "12,30", "x"},
+        {"the cached changes cancelled", [&] { q.CancelUpdates(); }, "10.25", "10,25", "10,25", "a"},
+        {"typed before a new record", [&] { q.Edit(); digita("VALOR", "13,1"); }, "13.1", "13,1", "13,10", "a"},
+        {"a new record in its place", [&] { q.Insert(); }, "", "", "", ""},
+        {"a new record with its defaults", [&] {
+             comPadrao = true;
+             q.Insert();
+             comPadrao = false;
+         }, "5", "5", "5,00", "novo"},
+        {"the new record cancelled", [&] { q.Cancel(); }, "", "", "", ""},
+        {"read again from the server", [&] {
+             db->exec("UPDATE t SET valor = valor + 1, nome = upper(nome)");
+             q.Close();
+             q.Open();
+         }, "11.25", "11,25", "11,25", "A"},
+        {"values read again in place", [&] { atualiza("UPDATE t SET valor = valor + 1"); }, "12.25", "12,25", "12,25", "A"},
+        {"the next record", [&] { q.Next(); }, "22.40", "22,4", "22,40", "B"},
+        {"a value shown on the record", [&] { q.SetShownValue(1, q.FieldByName("VALOR").Index(), "21.05"); }, "21.05", "21,05", "21,05", "B"},
+        {"the record deleted, the next in its place", [&] { q.Delete(); }, "32.75", "32,75", "32,75", "C"},
+    };
+    for (const auto& p : passos) {
+        SCOPED_TRACE(p.caso);
+        p.passo();
+        Field& valor = q.FieldByName("VALOR");
+        Field& nome = q.FieldByName("NOME");
+        const QString t = QString::fromLatin1(p.valor);
+        EXPECT_EQ(valor.IsNull(), t.isEmpty());
+        EXPECT_EQ(valor.Raw().toString(), t);
+        EXPECT_EQ(valor.Value().isNull(), t.isEmpty());
+        EXPECT_EQ(valor.Value().toDouble(), t.toDouble());
+        EXPECT_EQ(valor.AsNumericText(), t);
+        EXPECT_EQ(valor.AsDecimal(), t.isEmpty() ? rtl::Decimal() : rtl::Decimal::fromString(t));
+        EXPECT_EQ(valor.AsFloat(), t.toDouble());
+        EXPECT_EQ(valor.AsInteger(), std::lround(t.toDouble()));
+        EXPECT_EQ(valor.AsBoolean(), t.toDouble() != 0);
+        EXPECT_EQ(valor.AsString(), QString::fromUtf8(p.texto));
+        EXPECT_EQ(valor.DisplayText(QStringLiteral(",0.00")), QString::fromUtf8(p.mostrado));
+        EXPECT_EQ(nome.IsNull(), *p.nome == 0);
+        EXPECT_EQ(nome.AsString(), QString::fromUtf8(p.nome));
+        EXPECT_EQ(nome.Value().toString(), QString::fromUtf8(p.nome));
+    }
+}
+
+// A number read exactly: the kept conversion of a value beyond a double's digits is its own.
+TEST(ValorLido, ANumberBeyondADoublesDigitsStaysExact) {
+    MemTable m;
+    m.AddFieldDef("VALOR", FieldType::Numeric);
+    m.Open();
+    m.Append();
+    Field& f = m.FieldByName("VALOR");
+    for (const char* t : {"12345678901234567.89", "0.1", "-98765432109876.54321"}) {
+        SCOPED_TRACE(t);
+        f.SetValue(QString::fromLatin1(t));
+        EXPECT_EQ(f.AsDecimal().toString(), QString::fromLatin1(t));
+        EXPECT_EQ(f.AsDecimal(), rtl::Decimal::fromString(QString::fromLatin1(t)));
+    }
 }

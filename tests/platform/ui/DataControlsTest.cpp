@@ -698,4 +698,107 @@ TEST_F(DataControls, TheFooterSumFollowsEveryChangeOfItsRowsExactly) {
     }
 }
 
+// A control that counts how often it reads its record again.
+class Contador : public DataLink {
+public:
+    explicit Contador(DataSource* src) { SetDataSource(src); }
+    void refresh() override { ++leituras; }
+    int leituras = 0;
+};
+
+// A posted record is heard by each control once, for its state and its values together; the
+// grid, the edits and the footer then show what controls built afresh on the same dataset show,
+// with the same current and selected row. Each step is checked against such fresh controls.
+TEST_F(DataControls, APostRefreshesEachControlOnceAndShowsWhatFreshControlsShow) {
+    auto* q = new Query(form);
+    q->SetSql(QStringLiteral("select n numero, 'nome ' || n nome, CAST(n * 10.25 AS numeric(12,2)) valor from generate_series(1, 5) n order by n"));
+    q->CachedUpdates = true;
+    q->Open();
+    auto* src = new DataSource(form, QStringLiteral("DS_Linhas"), q);
+    const auto grade = [&](const QString& nome, bool ordenada = false) {
+        auto* g = new Grid(form, nome, src);
+        g->AddColumn({QStringLiteral("cxNumero"), QStringLiteral("Número"), QStringLiteral("NUMERO"), 60});
+        g->AddColumn({QStringLiteral("cxNome"), QStringLiteral("Nome"), QStringLiteral("NOME"), 90});
+        g->AddColumn({QStringLiteral("cxValor"), QStringLiteral("Valor"), QStringLiteral("VALOR"), 90});
+        g->Summaries.push_back({QStringLiteral("cxValor"), GridSummary::Sum, 2, {}});
+        g->Reload();
+        if (ordenada) g->SortBy({QStringLiteral("cxValor")}, Qt::DescendingOrder);
+        return g;
+    };
+    auto* g = grade(QStringLiteral("cxLinhas"));
+    // The user's own order: a row taken in goes to its place in it.
+    auto* gs = grade(QStringLiteral("cxOrdenada"), true);
+    auto* nome = new DBEdit(form, QStringLiteral("DBNome"), src, QStringLiteral("NOME"));
+    auto* valor = new DBText(form, QStringLiteral("DBValor"), src, QStringLiteral("VALOR"));
+    auto* contador = new Contador(src);
+    int estados = 0, dados = 0;
+    src->OnStateChange = [&](QObject*) { ++estados; };
+    src->OnDataChange = [&](QObject*) { ++dados; };
+    // The rule a post runs changes another value of the record.
+    q->BeforePost = [](DataSet& d) { d.FieldByName("NOME").SetValue(d.FieldByName("NOME").AsString().toUpper()); };
+    const auto mostra = [](Grid* grid, DBEdit* e, DBText* t) {
+        QStringList linhas;
+        for (int r = 0; r < grid->ViewRowCount(); ++r)
+            linhas << grid->ViewText(r, "NUMERO") + "|" + grid->ViewText(r, "NOME") + "|" + grid->ViewText(r, "VALOR");
+        const auto* sm = grid->View()->selectionModel();
+        QStringList selecionadas;
+        for (const QModelIndex& i : sm->selectedRows()) selecionadas << QString::number(i.row());
+        return linhas.join(";") + " rodapé " + grid->FooterText("cxValor") + " atual " + QString::number(grid->View()->currentIndex().row()) +
+               " selecionadas " + selecionadas.join(",") + " edit " + e->text() + " texto " + t->text();
+    };
+    // Each step, then its post (none where the step posts by itself or does not post): the
+    // readings a control makes in the post, the rule's change of the name heard once when the
+    // rule ends and the post's state and values once together.
+    const struct {
+        const char* passo;
+        std::function<void()> faz;
+        bool posta;
+        int leituras;
+    } passos[] = {
+        {"a value typed and posted on the third row", [&] { q->SetRecNo(3); q->Edit(); q->FieldByName("VALOR").SetValue("1000,5"); }, true, 2},
+        {"a row appended and posted", [&] { q->Append(); q->FieldByName("NUMERO").SetValue(6); q->FieldByName("NOME").SetValue("seis"); q->FieldByName("VALOR").SetValue(-2); }, true, 2},
+        {"a row inserted before the first and posted", [&] { q->First(); q->Insert(); q->FieldByName("NUMERO").SetValue(0); q->FieldByName("NOME").SetValue("zero"); }, true, 2},
+        // An insert is heard once, its defaults in, the new row taken in where it stands.
+        {"a row inserted in the middle, being typed",
+         [&] {
+             q->SetRecNo(3);
+             contador->leituras = 0;
+             q->Insert();
+             EXPECT_EQ(contador->leituras, 1);
+             q->FieldByName("NUMERO").SetValue(9);
+             q->FieldByName("VALOR").SetValue("0,5");
+         },
+         false, 0},
+        {"the row typed posted", [] {}, true, 2},
+        {"an edit given up", [&] { q->SetRecNo(2); q->Edit(); q->FieldByName("NOME").SetValue("outro"); q->Cancel(); }, false, 0},
+        {"a post with the controls off", [&] { ControlsOff off{*q}; q->Last(); q->Edit(); q->FieldByName("VALOR").SetValue(7); q->Post(); }, false, 0},
+        {"a row deleted", [&] { q->First(); q->Delete(); }, false, 0},
+        {"the grid's own row picked and posted", [&] { g->FocusViewRow(1); q->Edit(); q->FieldByName("NOME").SetValue("escolhida"); }, true, 2},
+        {"posted without a rule", [&] { q->BeforePost = nullptr; q->SetRecNo(2); q->Edit(); q->FieldByName("VALOR").SetValue(3); }, true, 1},
+    };
+    for (const auto& p : passos) {
+        SCOPED_TRACE(p.passo);
+        p.faz();
+        if (p.posta) {
+            contador->leituras = 0;
+            estados = dados = 0;
+            q->Post();
+            EXPECT_EQ(contador->leituras, p.leituras);
+            EXPECT_EQ(estados, 1);
+            EXPECT_EQ(dados, p.leituras);
+        }
+        auto* g2 = grade(QStringLiteral("cxFresca"));
+        auto* e2 = new DBEdit(form, QStringLiteral("DBNomeFresco"), src, QStringLiteral("NOME"));
+        auto* t2 = new DBText(form, QStringLiteral("DBValorFresco"), src, QStringLiteral("VALOR"));
+        EXPECT_EQ(mostra(g, nome, valor), mostra(g2, e2, t2));
+        auto* gs2 = grade(QStringLiteral("cxOrdenadaFresca"), true);
+        EXPECT_EQ(mostra(gs, nome, valor), mostra(gs2, e2, t2));
+        delete gs2;
+        delete g2;
+        delete e2;
+        delete t2;
+    }
+    EXPECT_EQ(nome->text(), q->FieldByName("NOME").AsString());
+}
+
 }  // namespace datacontrols_test
