@@ -744,11 +744,28 @@ TEST_F(DistribuicaoRede, AStoreColumnRefusesATotalAboveTheItemsQuantity) {
         EXPECT_EQ(celula(1, 1) + u' ' + celula(1, 2) + u' ' + celula(1, 3), QString::fromLatin1(c.gravado));
         EXPECT_FALSE(d.Q_ItemDistribuicaoRede->Editing());
     }
-    // The total the check uses: the typed value in its column, the row's others as they are (2 and 4).
-    auto& d = abre();
-    ASSERT_TRUE(testes::clicaAba(d.tabDistribuicaoRede));
-    EXPECT_DOUBLE_EQ(d.calculaTotalDistribuido(QStringLiteral(""), 1), 4.0);
-    EXPECT_DOUBLE_EQ(d.calculaTotalDistribuido(QStringLiteral("1.5"), 3), 7.5);
+    // The total shown and written: the typed value in its column, the row's others as they are (2 and 4);
+    // an item's quantity equal to that total takes it.
+    struct Total {
+        const char* quantidade;
+        const char* coluna;
+        const char* digitado;
+        const char* mostrado;
+        const char* gravado;
+    };
+    for (const Total& t : {Total{"4", "QUANTIDADE_1", "", "4,000", "9601:- 9602:4.000 9603:-"},
+                           Total{"7.5", "QUANTIDADE_3", "1,5", "7,500", "9601:2.000 9602:4.000 9603:1.500"}}) {
+        SCOPED_TRACE(t.coluna);
+        sql(std::string("UPDATE velmo_ven.item_pedido SET quantidade = ") + t.quantidade + " WHERE sequencial_item_pedido = 1;"
+            "UPDATE velmo_ven.pedido_distribuicao_rede SET quantidade_1 = 2, quantidade_2 = 4, quantidade_3 = NULL");
+        auto& d = abre();
+        ASSERT_TRUE(testes::clicaAba(d.tabDistribuicaoRede));
+        Grid& g = *d.cxGridDistribuicaoRede;
+        EXPECT_EQ(g.ViewText(0, QStringLiteral("TOTAL_DISTRIBUIDO")), QStringLiteral("6,000"));
+        EXPECT_TRUE(g.EditCell(0, QString::fromLatin1(t.coluna), QString::fromLatin1(t.digitado)));
+        EXPECT_EQ(g.ViewText(0, QStringLiteral("TOTAL_DISTRIBUIDO")), QString::fromLatin1(t.mostrado));
+        EXPECT_EQ(celula(1, 1) + u' ' + celula(1, 2) + u' ' + celula(1, 3), QString::fromLatin1(t.gravado));
+    }
 }
 
 TEST_F(DistribuicaoRede, TheTickShowsTheTabAndUntickingKeepsTheRows) {
